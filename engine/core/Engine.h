@@ -1,0 +1,159 @@
+// The frame loop and the registries behind it: live components, pending first-frame
+// steps, routines, delayed calls, destruction, time, input, scenes and the subsystems
+// (UI, rendering, audio) that hook into each frame.
+//
+// A frame runs, in this order: clock, input, subsystems' early step (the UI event
+// system), first-frame steps, Update, routines and delayed calls, LateUpdate, the
+// subsystems' late step (layout), destruction, scene changes, rendering.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneManager;
+class Platform;
+
+// Hooks for the engine's own modules.
+class Subsystem {
+ public:
+  virtual ~Subsystem() = default;
+  virtual void EarlyUpdate() {}
+  virtual void LateFrame() {}
+  virtual void Render() {}
+  // A scene is about to be unloaded; drop references into it.
+  virtual void SceneUnloading(Scene&) {}
+};
+
+// What a backend gives the loop: a clock, events and a place to show frames.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual double RealTime() = 0;  // seconds, monotonic
+  virtual void PollEvents(InputState& input) = 0;
+  virtual bool QuitRequested() = 0;
+  virtual Platform& platform() = 0;
+  // Called after the subsystems rendered; shows the frame.
+  virtual void Present() {}
+};
+
+class Engine {
+ public:
+  // With no backend the engine runs on a fixed clock and no events (tests).
+  explicit Engine(Backend* backend = nullptr);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& current();
+  static bool exists();
+
+  // 0 means the backend's real clock; otherwise every frame advances exactly dt.
+  void fixedDeltaTime(double dt) { m_fixedDt = dt; }
+  double fixedDeltaTime() const { return m_fixedDt; }
+
+  void Step();
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) Step();
+  }
+  bool QuitRequested() const;
+
+  // --- time ---
+  uint64_t frameCount() const { return m_frame; }
+  double time() const { return m_time; }
+  double unscaledTime() const { return m_unscaledTime; }
+  float deltaTime() const { return m_dt; }
+  float unscaledDeltaTime() const { return m_unscaledDt; }
+  float timeScale() const { return m_timeScale; }
+  void timeScale(float s) { m_timeScale = s < 0 ? 0 : s; }
+  float maximumDeltaTime = 1.0f / 3.0f;
+
+  InputState& input() { return m_input; }
+  SceneManager& scenes() { return *m_scenes; }
+  Backend* backend() const { return m_backend; }
+
+  void AddSubsystem(Subsystem* s);
+  void RemoveSubsystem(Subsystem* s);
+  const std::vector<Subsystem*>& subsystems() const { return m_subsystems; }
+
+  // --- used by components and objects ---
+  void ComponentLive(Component* c);
+  void ComponentDead(Component* c);
+  void ComponentDestroyed(Component* c);
+  RoutineHandle StartRoutine(Component* owner, Routine::Handle h, bool nested = false);
+  void StopRoutine(const std::shared_ptr<RoutineState>& s);
+  void StopRoutinesOf(const Component* owner);
+  Component::InvokeId AddInvoke(Component* owner, std::function<void()> fn, float delay);
+  void CancelInvoke(Component::InvokeId id);
+  void CancelInvokesOf(const Component* owner);
+  bool HasInvokes(const Component* owner) const;
+  void QueueDestroy(GameObject* obj);
+  // Runs a routine (or resumes one) until its next wait; handles completion.
+  void Resume(const std::shared_ptr<RoutineState>& s);
+  size_t routineCount() const { return m_routines.size(); }
+
+ private:
+  void AdvanceClock();
+  void RunStarts();
+  void RunRoutines();
+  void RunInvokes();
+  void FlushDestroyed();
+  bool Ready(const RoutineState& s) const;
+  void Compact();
+
+  Backend* m_backend;
+  double m_fixedDt = 1.0 / 60.0;
+  double m_lastReal = -1;
+  uint64_t m_frame = 0;
+  double m_time = 0, m_unscaledTime = 0;
+  float m_dt = 0, m_unscaledDt = 0, m_timeScale = 1;
+
+  InputState m_input;
+  std::unique_ptr<SceneManager> m_scenes;
+  std::vector<Subsystem*> m_subsystems;
+
+  std::vector<Component*> m_live;  // components that get Update; holes are nullptr
+  std::vector<Component*> m_pendingStart;
+  bool m_liveHoles = false;
+  std::vector<std::shared_ptr<RoutineState>> m_routines;
+  uint64_t m_nextRoutineId = 1;
+
+  struct InvokeEntry {
+    Component* owner;
+    Component::InvokeId id;
+    double fireTime;
+    std::function<void()> fn;
+    bool cancelled;
+  };
+  std::vector<InvokeEntry> m_invokes;
+  Component::InvokeId m_nextInvokeId = 1;
+  std::vector<GameObject*> m_destroyQueue;
+};
+
+// Game-facing clock, as effects and routines read it.
+namespace Time {
+inline float deltaTime() { return Engine::current().deltaTime(); }
+inline float unscaledDeltaTime() { return Engine::current().unscaledDeltaTime(); }
+inline float time() { return static_cast<float>(Engine::current().time()); }
+inline float unscaledTime() { return static_cast<float>(Engine::current().unscaledTime()); }
+inline float timeScale() { return Engine::current().timeScale(); }
+inline void timeScale(float s) { Engine::current().timeScale(s); }
+inline uint64_t frameCount() { return Engine::current().frameCount(); }
+}  // namespace Time
+
+// A uniform random integer in [minInclusive, maxExclusive); seedable for tests.
+namespace Random {
+int Range(int minInclusive, int maxExclusive);
+float Range(float minInclusive, float maxInclusive);
+void InitState(uint32_t seed);
+}  // namespace Random
+
+}  // namespace engine
