@@ -21,6 +21,8 @@ namespace engine {
 
 class SceneManager;
 class Platform;
+class RenderDevice;
+class AudioDevice;
 
 // Hooks for the engine's own modules.
 class Subsystem {
@@ -41,6 +43,8 @@ class Backend {
   virtual void PollEvents(InputState& input) = 0;
   virtual bool QuitRequested() = 0;
   virtual Platform& platform() = 0;
+  virtual RenderDevice* renderDevice() { return nullptr; }
+  virtual AudioDevice* audioDevice() { return nullptr; }
   // Called after the subsystems rendered; shows the frame.
   virtual void Present() {}
 };

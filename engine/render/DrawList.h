@@ -1,0 +1,80 @@
+// What a frame draws, in the order it is drawn: sprites, filled rectangles and lines of
+// text, in screen pixels with the origin at the top-left (as the screen shows them).
+// The render system fills it from the cameras and canvases; a device turns it into pixels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+// The regional face of the CJK font family used for text.
+enum class FontFace : uint8_t { Korean, Japanese, SimplifiedChinese, TraditionalChinese };
+
+enum class DrawKind : uint8_t { Sprite, Rect, Text };
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::Sprite;
+  const Sprite* sprite = nullptr;  // Sprite
+  Rect dst;                        // Sprite, Rect: destination; Text: the line's box
+  Rect uv{0, 0, 1, 1};             // Sprite: part of the picture (fill amounts crop it)
+  Color color;
+  float rotation = 0;  // degrees, clockwise on screen, around the destination's centre
+  bool flipX = false;
+  bool hasClip = false;
+  Rect clip;  // scroll views clip their content
+  // Text
+  std::string text;  // one line, UTF-8
+  float fontSize = 0;
+  FontFace face = FontFace::Korean;
+};
+
+class DrawList {
+ public:
+  void clear() { m_cmds.clear(); }
+  DrawCommand& add(DrawKind kind) {
+    m_cmds.emplace_back();
+    m_cmds.back().kind = kind;
+    return m_cmds.back();
+  }
+  const std::vector<DrawCommand>& commands() const { return m_cmds; }
+  size_t size() const { return m_cmds.size(); }
+
+ private:
+  std::vector<DrawCommand> m_cmds;
+};
+
+// Text measurement, from the device that draws the text.
+class FontMetrics {
+ public:
+  virtual ~FontMetrics() = default;
+  // Width in pixels of one line of UTF-8 text at a font size in pixels.
+  virtual float LineWidth(const std::string& utf8, float size, FontFace face) = 0;
+  // Distance between baselines of two lines at that size.
+  virtual float LineHeight(float size, FontFace face) { return size * 1.2f; }
+};
+
+// Deterministic metrics for the headless backend: every code point of the CJK ranges is
+// one em wide, others about half an em. Good enough for layout tests and best fit.
+class ApproximateFontMetrics : public FontMetrics {
+ public:
+  float LineWidth(const std::string& utf8, float size, FontFace face) override;
+};
+
+// Where frames go. The headless device keeps the last list; the SDL one draws it.
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  virtual FontMetrics& fonts() = 0;
+  virtual void Submit(const DrawList& list) = 0;
+  // Writes the last submitted frame as a PNG; false when the device cannot.
+  virtual bool SaveScreenshot(const std::string& pngPath) { return false; }
+};
+
+}  // namespace engine

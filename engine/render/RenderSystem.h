@@ -1,0 +1,42 @@
+// Builds each frame's draw list, in passes ordered by their order number: the world pass
+// (every camera's sprites, order 0) and the UI pass (canvases, order 100), then hands the
+// list to the device.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class DrawPass {
+ public:
+  virtual ~DrawPass() = default;
+  virtual int drawOrder() const = 0;
+  virtual void Draw(DrawList& list, int screenWidth, int screenHeight) = 0;
+};
+
+class RenderSystem : public Subsystem {
+ public:
+  static RenderSystem* instance();  // nullptr when none is installed
+
+  RenderSystem();
+  ~RenderSystem() override;
+  void AddPass(DrawPass* pass);
+  void RemovePass(DrawPass* pass);
+  void Render() override;
+
+  // The list of the last frame (tests and the automation driver read it).
+  const DrawList& lastFrame() const { return m_list; }
+  // Screen size used for layout and drawing: the device's, else the platform's.
+  static int screenWidth();
+  static int screenHeight();
+  static FontMetrics& fonts();
+
+ private:
+  std::vector<DrawPass*> m_passes;
+  DrawList m_list;
+};
+
+}  // namespace engine
