@@ -1,0 +1,36 @@
+// The general texts: loading tips, room titles and the question popups' texts, read once
+// on first use. Texts follow the display language at the moment they are asked for.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "game/core/AskPopupMessage.h"
+#include "game/core/AskPopupType.h"
+#include "game/core/Message.h"
+
+namespace zelloran {
+
+class TextDataManager {
+ public:
+  static TextDataManager& instance();
+
+  // One of the ordinary tips (0 to 13), chosen uniformly at random; never the special one.
+  std::string GetTipMessage() const;
+  // The last tip, shown on the way into and out of room 8.
+  std::string GetSpecialTipMessage() const;
+  // roomNumber 1 to 13; the empty text for any other number.
+  std::string GetSceneTitleMessage(int roomNumber) const;
+  // A record of empty texts for a type that has none.
+  AskPopupMessage GetAskPopupMessage(AskPopupType type) const;
+
+ private:
+  TextDataManager();
+
+  std::array<Message, 15> tip_massages;
+  std::array<Message, 13> sceneTitle_messages;
+  std::map<AskPopupType, AskPopupMessage> askPopup_dictionary;
+};
+
+}  // namespace zelloran

@@ -1,0 +1,113 @@
+// Loading and writing through of the player data.
+#include "game/core/UserData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "game/core/XmlManager.h"
+
+namespace zelloran {
+namespace {
+
+Language FromSystemLanguage(engine::SystemLanguage system) {
+  using S = engine::SystemLanguage;
+  switch (system) {
+    case S::Chinese:
+    case S::ChineseSimplified:
+      return Language::Chinese_Simplified;
+    case S::ChineseTraditional:
+      return Language::Chinese_Traditional;
+    case S::French:
+      return Language::French;
+    case S::German:
+      return Language::German;
+    case S::Japanese:
+      return Language::Japanese;
+    case S::Korean:
+      return Language::Korea;
+    case S::Portuguese:
+      return Language::Portuguese;
+    case S::Russian:
+      return Language::Russian;
+    case S::Spanish:
+      return Language::Spanish;
+    default:
+      return Language::English;
+  }
+}
+
+}  // namespace
+
+void UserData::LoadData() {
+  XmlManager& store = XmlManager::instance();
+  b_onBgm = ParseBool(store.LoadSavedData("Option", "Bgm"));
+  b_onEffect = ParseBool(store.LoadSavedData("Option", "Effect"));
+
+  // An unknown name is treated like no choice yet rather than leaving the language undefined.
+  if (std::optional<Language> saved = ParseLanguage(store.LoadSavedData("Option", "Language")))
+    m_language = *saved;
+  else
+    language(FromSystemLanguage(engine::Platform::instance().systemLanguage()));
+
+  film = ParseInt(store.LoadSavedData("Film", "Value"));
+  useFilmCount = ParseInt(store.LoadSavedData("Film", "UseCount"));
+  openHintCount = ParseInt(store.LoadSavedData("Hint", "OpenCount"));
+}
+
+void UserData::onBgm(bool on) {
+  b_onBgm = on;
+  XmlManager::instance().SaveData("Option", "Bgm", BoolText(on));
+}
+
+void UserData::onEffect(bool on) {
+  b_onEffect = on;
+  XmlManager::instance().SaveData("Option", "Effect", BoolText(on));
+}
+
+void UserData::language(Language language) {
+  m_language = language;
+  XmlManager::instance().SaveData("Option", "Language", std::string(LanguageName(language)));
+}
+
+void UserData::IncreaseFilmCount(int count) {
+  film += count;
+  XmlManager::instance().SaveData("Film", "Value", std::to_string(film));
+  CallFilmHandlers();
+}
+
+void UserData::DecreaseFilmCount(int count) {
+  film -= count;
+  XmlManager& store = XmlManager::instance();
+  store.SaveData("Film", "Value", std::to_string(film));
+  CallFilmHandlers();
+  useFilmCount += count;
+  store.SaveData("Film", "UseCount", std::to_string(useFilmCount));
+}
+
+int UserData::IncreaseOpenHintCount() {
+  ++openHintCount;
+  XmlManager::instance().SaveData("Hint", "OpenCount", std::to_string(openHintCount));
+  return openHintCount;
+}
+
+UserData::FilmHandlerId UserData::AddFilmHandler(FilmHandler handler) {
+  const FilmHandlerId id = nextFilmHandlerId++;
+  filmHandler.push_back({id, std::move(handler)});
+  return id;
+}
+
+void UserData::RemoveFilmHandler(FilmHandlerId id) {
+  std::erase_if(filmHandler, [id](const Listener& l) { return l.id == id; });
+}
+
+void UserData::ClearFilmHandler() { filmHandler.clear(); }
+
+void UserData::CallFilmHandlers() {
+  // A copy, so that a listener may add or remove listeners while the list runs.
+  const std::vector<Listener> listeners = filmHandler;
+  for (const Listener& l : listeners)
+    if (l.handler) l.handler();
+}
+
+}  // namespace zelloran

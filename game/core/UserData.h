@@ -1,0 +1,61 @@
+// The player's data for the whole run: sound switches, display language, films and the
+// counters. Loaded once when the title screen is created; every change is written
+// through to the save store at once.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/core/Language.h"
+
+namespace zelloran {
+
+class UserData {
+ public:
+  using FilmHandler = std::function<void()>;
+  using FilmHandlerId = int;
+
+  UserData() = delete;
+
+  static void LoadData();
+
+  static bool onBgm() { return b_onBgm; }
+  static void onBgm(bool on);
+  static bool onEffect() { return b_onEffect; }
+  static void onEffect(bool on);
+  static Language language() { return m_language; }
+  static void language(Language language);
+
+  static int GetFilmCount() { return film; }
+  static void IncreaseFilmCount(int count);
+  // Does not test the count: spenders compare `film` with the cost first.
+  static void DecreaseFilmCount(int count);
+  // Returns the new number of opened hints.
+  static int IncreaseOpenHintCount();
+
+  // Film listeners run in the order they were added, after the new count is saved.
+  static FilmHandlerId AddFilmHandler(FilmHandler handler);
+  static void RemoveFilmHandler(FilmHandlerId id);
+  static void ClearFilmHandler();
+
+  // Read them freely; change them only through the operations above.
+  static inline int film = 0;
+  static inline int useFilmCount = 0;
+  static inline int openHintCount = 0;
+
+ private:
+  static void CallFilmHandlers();
+
+  static inline bool b_onBgm = true;
+  static inline bool b_onEffect = true;
+  static inline Language m_language = Language::English;
+
+  struct Listener {
+    FilmHandlerId id;
+    FilmHandler handler;
+  };
+  static inline std::vector<Listener> filmHandler;
+  static inline FilmHandlerId nextFilmHandlerId = 1;
+};
+
+}  // namespace zelloran

@@ -1,0 +1,422 @@
+// The save store: creation, release and version checks, the two upgrades, reads and
+// write-through of SaveData.xml and QuestData.xml. The content readers are in
+// XmlManagerContent.cpp.
+#include "game/core/XmlManager.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace zelloran {
+namespace fs = std::filesystem;
+using engine::Log;
+
+namespace {
+
+constexpr const char* kSaveFile = "SaveData.xml";
+constexpr const char* kQuestFile = "QuestData.xml";
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::unique_ptr<XmlManager>& Slot() {
+  static std::unique_ptr<XmlManager> store;
+  return store;
+}
+
+// The number in a "Version" text: every "r" removed, the rest read as a decimal number.
+std::optional<float> VersionNumber(std::string_view version) {
+  std::string digits;
+  for (char c : version)
+    if (c != 'r') digits += c;
+  float value = 0;
+  const char* end = digits.data() + digits.size();
+  auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+bool Parse(const std::string& text, pugi::xml_document& doc) {
+  doc.reset();
+  pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), kParseOptions);
+  return r && doc.document_element();
+}
+
+std::string LocalTime(std::chrono::system_clock::time_point time, const char* format) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(time);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  return std::string(buf, std::strftime(buf, sizeof buf, format, &tm));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- file system
+
+bool SaveFileSystem::Exists(const fs::path& file) {
+  std::error_code ec;
+  return fs::exists(file, ec);
+}
+
+std::optional<std::string> SaveFileSystem::Read(const fs::path& file, std::error_code& ec) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    ec = LastError();
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool SaveFileSystem::WriteDurably(const fs::path& file, std::string_view bytes,
+                                  std::error_code& ec) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ec = LastError();
+    return false;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ec = LastError();
+      ::close(fd);
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  // A full disk can surface only at fsync or close, so both count as failures.
+  if (::fsync(fd) != 0) {
+    ec = LastError();
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    ec = LastError();
+    return false;
+  }
+  return true;
+}
+
+bool SaveFileSystem::Rename(const fs::path& from, const fs::path& to, std::error_code& ec) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    ec = LastError();
+    return false;
+  }
+  return true;
+}
+
+void SaveFileSystem::SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void SaveFileSystem::Remove(const fs::path& file) {
+  std::error_code ec;
+  fs::remove(file, ec);
+}
+
+// ---------------------------------------------------------------- value forms
+
+bool ParseBool(std::string_view text) {
+  constexpr std::string_view kTrue = "true";
+  if (text.size() != kTrue.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != kTrue[i]) return false;
+  return true;
+}
+
+const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+int ParseInt(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end ? value : 0;
+}
+
+std::string FormatDateTime(std::chrono::system_clock::time_point time) {
+  return LocalTime(time, "%Y-%m-%d %H:%M:%S");
+}
+
+std::optional<std::chrono::system_clock::time_point> ParseDateTime(std::string_view text) {
+  // The stream parser accepts a cut-off text, so the shape is checked first.
+  constexpr std::string_view kShape = "0000-00-00 00:00:00";
+  if (text.size() != kShape.size()) return std::nullopt;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return std::nullopt;
+  }
+  std::tm tm{};
+  std::istringstream in{std::string(text)};
+  in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+  if (in.fail()) return std::nullopt;
+  tm.tm_isdst = -1;
+  const std::time_t t = std::mktime(&tm);
+  if (t == -1) return std::nullopt;
+  return std::chrono::system_clock::from_time_t(t);
+}
+
+// ---------------------------------------------------------------- creation
+
+XmlManager& XmlManager::instance() {
+  std::unique_ptr<XmlManager>& store = Slot();
+  if (!store) store = std::make_unique<XmlManager>();
+  return *store;
+}
+
+void XmlManager::ResetInstance(std::unique_ptr<XmlManager> store) { Slot() = std::move(store); }
+
+XmlManager::XmlManager(std::shared_ptr<SaveFileSystem> files)
+    : m_files(files ? std::move(files) : std::make_shared<SaveFileSystem>()) {
+  LoadContentTables();
+  OpenSaveFile(kQuestFile, questData_xmlDoc);
+  OpenSaveFile(kSaveFile, saveData_xmlDoc);
+}
+
+void XmlManager::OpenSaveFile(const std::string& fileName, pugi::xml_document& doc) {
+  const fs::path file = GetPath(fileName);
+  if (!m_files->Exists(file)) {
+    ReadTemplate(fileName, doc);
+    WriteDocument(doc, fileName);
+    return;
+  }
+  if (!ReadSaveFile(fileName, doc) || !doc.document_element().attribute("Version")) {
+    KeepAside(file);
+    ReadTemplate(fileName, doc);
+    WriteDocument(doc, fileName);
+    return;
+  }
+  if (!CheckReleaseVersion(fileName)) {
+    ReadTemplate(fileName, doc);
+    WriteDocument(doc, fileName);
+  } else if (!CheckLatestVersion(fileName)) {
+    if (fileName == kSaveFile)
+      BuildUpgradedSaveData(doc);
+    else
+      BuildUpgradedQuestData(doc);
+    WriteDocument(doc, fileName);
+  }
+}
+
+bool XmlManager::ReadTemplate(const std::string& fileName, pugi::xml_document& doc) const {
+  const std::string name = fs::path(fileName).stem().string();
+  const std::optional<std::string> text = engine::Resources::LoadText(name);
+  if (!text || !Parse(*text, doc)) {
+    Log::error("save template {} is missing or not well-formed", name);
+    doc.reset();
+    return false;
+  }
+  return true;
+}
+
+bool XmlManager::ReadSaveFile(const std::string& fileName, pugi::xml_document& doc) const {
+  std::error_code ec;
+  const std::optional<std::string> text = m_files->Read(GetPath(fileName), ec);
+  if (!text) {
+    doc.reset();
+    return false;
+  }
+  return Parse(*text, doc);
+}
+
+void XmlManager::KeepAside(const fs::path& file) {
+  if (!m_files->Exists(file)) {
+    m_keepAside.erase(file);
+    return;
+  }
+  const std::string stamp = LocalTime(engine::Platform::instance().now(), "%Y%m%d-%H%M%S");
+  fs::path aside = file.string() + ".corrupt-" + stamp;
+  for (int n = 2; m_files->Exists(aside); ++n)
+    aside = file.string() + ".corrupt-" + stamp + "-" + std::to_string(n);
+  std::error_code ec;
+  if (m_files->Rename(file, aside, ec)) {
+    m_keepAside.erase(file);
+    Log::error("{} is damaged; kept as {} and started again from the template", file.string(),
+               aside.string());
+  } else {
+    m_keepAside.insert(file);
+    Log::error("{} is damaged and could not be kept aside: {}", file.string(), ec.message());
+  }
+}
+
+// ---------------------------------------------------------------- file operations
+
+fs::path XmlManager::GetPath(const std::string& fileName) const {
+  return engine::Platform::instance().persistentDataPath() / fileName;
+}
+
+bool XmlManager::CheckExistFile(const std::string& fileName) const {
+  return m_files->Exists(GetPath(fileName));
+}
+
+void XmlManager::CreateFile(const std::string& fileName) {
+  pugi::xml_document doc;
+  if (ReadTemplate(fileName, doc)) WriteDocument(doc, fileName);
+}
+
+bool XmlManager::CheckReleaseVersion(const std::string& fileName) const {
+  pugi::xml_document doc;
+  ReadSaveFile(fileName, doc);
+  const std::string_view version = doc.document_element().attribute("Version").value();
+  return version.find('r') != std::string_view::npos;
+}
+
+bool XmlManager::CheckLatestVersion(const std::string& fileName) const {
+  pugi::xml_document file, latest;
+  ReadSaveFile(fileName, file);
+  ReadTemplate(fileName, latest);
+  const pugi::xml_attribute version = file.document_element().attribute("Version");
+  if (!version) return false;
+  const std::optional<float> have = VersionNumber(version.value());
+  const std::optional<float> want =
+      VersionNumber(latest.document_element().attribute("Version").value());
+  // A number that does not read counts as older on the player's side (the upgrade keeps
+  // the values) and as nothing to upgrade to on the template's side.
+  if (!want) return true;
+  return have && *have >= *want;
+}
+
+void XmlManager::UpdateSaveData() {
+  pugi::xml_document upgraded;
+  BuildUpgradedSaveData(upgraded);
+  WriteDocument(upgraded, kSaveFile);
+}
+
+void XmlManager::UpdateQuestData() {
+  pugi::xml_document upgraded;
+  BuildUpgradedQuestData(upgraded);
+  WriteDocument(upgraded, kQuestFile);
+}
+
+void XmlManager::BuildUpgradedSaveData(pugi::xml_document& upgraded) const {
+  pugi::xml_document old;
+  ReadSaveFile(kSaveFile, old);
+  ReadTemplate(kSaveFile, upgraded);
+  const pugi::xml_node from = SelectPath(old, "SaveData");
+  const pugi::xml_node to = SelectPath(upgraded, "SaveData");
+  for (const char* section : {"Option", "Room", "Film", "RewardVideo", "Hint"})
+    CopyValue(SelectPath(from, section), SelectPath(to, section));
+
+  // Room cards and hints keep their state by position, not by element name.
+  auto copyStates = [](pugi::xml_node oldList, pugi::xml_node newList) {
+    if (!oldList || !newList) return;
+    int i = 0;
+    for (pugi::xml_node child : oldList.children()) {
+      if (child.type() != pugi::node_element) continue;
+      if (pugi::xml_node target = ElementAt(newList, i++)) CopySpecialValue(child, target, "State");
+    }
+  };
+  copyStates(SelectPath(from, "Room"), SelectPath(to, "Room"));
+  for (int room = 1; room <= 13; ++room) {
+    const std::string path = "Hint/" + RoomElementName(room);
+    copyStates(SelectPath(from, path), SelectPath(to, path));
+  }
+}
+
+void XmlManager::BuildUpgradedQuestData(pugi::xml_document& upgraded) const {
+  pugi::xml_document old;
+  ReadSaveFile(kQuestFile, old);
+  ReadTemplate(kQuestFile, upgraded);
+  const pugi::xml_node to = upgraded.document_element();
+  for (pugi::xml_node quest : old.document_element().children()) {
+    if (quest.type() != pugi::node_element) continue;
+    CopySpecialValue(quest, to.child(quest.name()), "State");
+  }
+}
+
+void XmlManager::CopyValue(pugi::xml_node fromNode, pugi::xml_node toNode) {
+  if (!fromNode || !toNode) return;
+  for (pugi::xml_attribute attr : toNode.attributes())
+    if (pugi::xml_attribute source = fromNode.attribute(attr.name()))
+      attr.set_value(source.value());
+}
+
+void XmlManager::CopySpecialValue(pugi::xml_node fromNode, pugi::xml_node toNode,
+                                  const std::string& data) {
+  if (!fromNode || !toNode) return;
+  const pugi::xml_attribute source = fromNode.attribute(data.c_str());
+  if (!source) return;
+  for (pugi::xml_attribute attr : toNode.attributes())
+    if (data == attr.name()) attr.set_value(source.value());
+}
+
+// ---------------------------------------------------------------- reads and writes
+
+std::string XmlManager::LoadSavedData(const std::string& type, const std::string& data) const {
+  return SelectPath(saveData_xmlDoc, "SaveData/" + type).attribute(data.c_str()).value();
+}
+
+void XmlManager::SaveData(const std::string& type, const std::string& data,
+                          const std::string& value) {
+  pugi::xml_attribute attr =
+      SelectPath(saveData_xmlDoc, "SaveData/" + type).attribute(data.c_str());
+  if (!attr) {
+    Log::error("save key {} \"{}\" is not in {}; not written", type, data, kSaveFile);
+    return;
+  }
+  attr.set_value(value.c_str());
+  WriteDocument(saveData_xmlDoc, kSaveFile);
+}
+
+int XmlManager::LoadHintCount(int roomNumber) const {
+  return ElementCount(SelectPath(saveData_xmlDoc, "SaveData/Hint/" + RoomElementName(roomNumber)));
+}
+
+int XmlManager::GetQuestCount() const { return ElementCount(questData_xmlDoc.document_element()); }
+
+std::string XmlManager::LoadQuestData(int index, const std::string& data) const {
+  return ElementAt(questData_xmlDoc.document_element(), index).attribute(data.c_str()).value();
+}
+
+void XmlManager::SaveQuestData(int index, const std::string& state) {
+  pugi::xml_attribute attr =
+      ElementAt(questData_xmlDoc.document_element(), index).attribute("State");
+  if (!attr) {
+    Log::error("quest {} has no \"State\" in {}; not written", index, kQuestFile);
+    return;
+  }
+  attr.set_value(state.c_str());
+  WriteDocument(questData_xmlDoc, kQuestFile);
+}
+
+bool XmlManager::WriteDocument(const pugi::xml_document& doc, const std::string& fileName) {
+  const fs::path file = GetPath(fileName);
+  if (m_keepAside.count(file)) {
+    // Never write over a damaged file that is still waiting to be kept aside.
+    KeepAside(file);
+    if (m_keepAside.count(file)) return false;
+  }
+  std::ostringstream text;
+  doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  // The old file stays whole until the new one is complete on the device.
+  fs::path temp = file;
+  temp += ".tmp";
+  std::error_code ec;
+  if (!m_files->WriteDurably(temp, text.str(), ec) || !m_files->Rename(temp, file, ec)) {
+    Log::error("could not save {}: {}", file.string(), ec.message());
+    m_files->Remove(temp);
+    return false;
+  }
+  m_files->SyncFolder(file.parent_path());
+  return true;
+}
+
+}  // namespace zelloran
