@@ -1,0 +1,164 @@
+// Start-up and shut-down of SDL and its add-on libraries, the event pump and presenting.
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/SdlRenderDevice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+  const std::string message = what + ": " + SDL_GetError();
+  SDL_Quit();
+  throw std::runtime_error(message);
+}
+
+void initVideo(bool headless) {
+  if (!headless) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      fail("no display (run with --headless to play without one)");
+    return;
+  }
+  // Overrides SDL_VIDEODRIVER from the environment: a headless run must never open a
+  // window on someone's desktop.
+  for (const char* driver : {"offscreen", "dummy"}) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    Log::info("video driver {} unavailable: {}", driver, SDL_GetError());
+  }
+  fail("no offscreen video driver");
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window, bool headless, bool vsync) {
+  if (!headless) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+    Log::warn("no accelerated renderer ({}): drawing in software", SDL_GetError());
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  SdlBackendOptions options;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlPlatform> platform;
+  std::unique_ptr<SdlRenderDevice> render;
+  std::unique_ptr<SdlAudioDevice> audio;
+  std::unique_ptr<SdlInput> input;
+  Uint64 start = 0;
+  bool quit = false;
+};
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Impl>()) {
+  m->options = options;
+  const bool headless = options.headless;
+  if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  // The mouse is touch 0 and fingers are fingers: no event may count twice.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // SDL blocks the screen saver by default; the game asks for that itself where it wants.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  initVideo(headless);
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    Log::warn("PNG support missing: {}", IMG_GetError());
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  if (!m->window) fail("cannot open a window");
+  m->renderer = makeRenderer(m->window, headless, options.vsync);
+  if (!m->renderer) {
+    SDL_DestroyWindow(m->window);
+    fail("cannot create a renderer");
+  }
+  SDL_SetRenderDrawBlendMode(m->renderer, SDL_BLENDMODE_BLEND);
+
+  SdlPlatform::Options po;
+  po.dataDir = options.dataDirOverride;
+  po.language = options.systemLanguageOverride;
+  po.openerAvailable = !headless;
+  m->platform = std::make_unique<SdlPlatform>(po);
+  m->platform->window(m->window);
+  m->render = std::make_unique<SdlRenderDevice>(m->renderer);
+  m->audio = std::make_unique<SdlAudioDevice>();
+  m->input = std::make_unique<SdlInput>(m->window, m->renderer);
+  m->start = SDL_GetPerformanceCounter();
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(m->renderer, &info);
+  Log::info("video {} with renderer {}, {}x{} pixels", videoDriver(), info.name ? info.name : "?",
+            m->render->width(), m->render->height());
+}
+
+SdlBackend::~SdlBackend() {
+  // Textures belong to the renderer: the device that holds them goes first.
+  m->audio.reset();
+  m->render.reset();
+  m->platform->window(nullptr);
+  SDL_DestroyRenderer(m->renderer);
+  SDL_DestroyWindow(m->window);
+  IMG_Quit();
+  SDL_Quit();
+}
+
+double SdlBackend::RealTime() {
+  return static_cast<double>(SDL_GetPerformanceCounter() - m->start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::PollEvents(InputState& input) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      m->quit = true;
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      m->render->OutputResized();
+    if (m->input->Handle(e, input)) ToggleFullscreen();
+  }
+  m->input->EndOfEvents(input);
+}
+
+bool SdlBackend::QuitRequested() { return m->quit || m->platform->quitRequested(); }
+
+Platform& SdlBackend::platform() { return *m->platform; }
+RenderDevice* SdlBackend::renderDevice() { return m->render.get(); }
+AudioDevice* SdlBackend::audioDevice() { return m->audio.get(); }
+
+void SdlBackend::Present() {
+  m->render->BeforePresent();
+  SDL_RenderPresent(m->renderer);
+  m->render->Presented();
+}
+
+bool SdlBackend::fullscreen() const {
+  return (SDL_GetWindowFlags(m->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::ToggleFullscreen() {
+  if (SDL_SetWindowFullscreen(m->window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::warn("cannot change full screen: {}", SDL_GetError());
+  // Some drivers change size without an event; ask the renderer rather than wait for one.
+  m->render->OutputResized();
+}
+
+std::string SdlBackend::videoDriver() const {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d ? d : "";
+}
+
+}  // namespace engine

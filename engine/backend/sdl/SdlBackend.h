@@ -1,0 +1,59 @@
+// The backend players run: an SDL2 window with its renderer, input, sound and the desktop
+// platform. Headless, it renders for real into an offscreen window and plays sound into
+// nothing, so scripted runs and screenshots need neither a display nor a sound card.
+// This header is all the app sees of SDL.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+struct SdlBackendOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  // No display and no sound card: the offscreen video driver (else dummy), the software
+  // renderer, the dummy sound driver, and addresses are logged instead of opened.
+  bool headless = false;
+  // Wait for the display's refresh on present; off for runs on a fixed clock that should
+  // go as fast as the machine allows. Headless never waits.
+  bool vsync = true;
+  std::string title = "ZELLORAN";
+  std::optional<std::filesystem::path> dataDirOverride;
+  std::optional<SystemLanguage> systemLanguageOverride;
+};
+
+class SdlBackend : public Backend {
+ public:
+  // Throws std::runtime_error when no window or renderer can be made (for example no
+  // display without headless).
+  explicit SdlBackend(const SdlBackendOptions& options);
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+  ~SdlBackend() override;
+
+  double RealTime() override;
+  void PollEvents(InputState& input) override;
+  bool QuitRequested() override;
+  Platform& platform() override;
+  RenderDevice* renderDevice() override;
+  AudioDevice* audioDevice() override;
+  void Present() override;
+
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // The SDL video driver in use ("x11", "wayland", "offscreen", "dummy" …).
+  std::string videoDriver() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+// Desktop facts and services through SDL and the XDG conventions.
+#include "engine/backend/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFallbackDpi = 96;
+
+const char* nonEmptyEnv(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : nullptr;
+}
+
+fs::path homeFolder() {
+  if (const char* home = nonEmptyEnv("HOME")) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return fs::temp_directory_path();
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(Options options)
+    : m_dataPath(options.dataDir ? *options.dataDir : DefaultDataPath()),
+      m_language(options.language ? *options.language : DesktopLanguage()),
+      m_opener(options.openerAvailable) {}
+
+fs::path SdlPlatform::DefaultDataPath() {
+  // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
+  if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+    return fs::path(xdg) / "zelloran";
+  return homeFolder() / ".local" / "share" / "zelloran";
+}
+
+SystemLanguage SdlPlatform::DesktopLanguage() {
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    SystemLanguage found = SystemLanguage::Unknown;
+    for (const SDL_Locale* l = locales; l->language && found == SystemLanguage::Unknown; ++l) {
+      std::string tag = l->language;
+      if (l->country) tag += std::string("_") + l->country;
+      found = SystemLanguageFromLocale(tag);
+    }
+    SDL_free(locales);
+    if (found != SystemLanguage::Unknown) return found;
+  }
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = nonEmptyEnv(var)) return SystemLanguageFromLocale(v);
+  return SystemLanguage::Unknown;
+}
+
+fs::path SdlPlatform::persistentDataPath() const {
+  std::error_code ec;
+  fs::create_directories(m_dataPath, ec);
+  if (ec) Log::error("cannot create the data folder {}: {}", m_dataPath.string(), ec.message());
+  return m_dataPath;
+}
+
+void SdlPlatform::outputSize(int& w, int& h) const {
+  w = h = 0;
+  if (!m_window) return;
+  if (SDL_Renderer* r = SDL_GetRenderer(m_window); r && SDL_GetRendererOutputSize(r, &w, &h) == 0)
+    return;
+  SDL_GetWindowSizeInPixels(m_window, &w, &h);
+}
+
+int SdlPlatform::screenWidth() const {
+  int w, h;
+  outputSize(w, h);
+  return w;
+}
+
+int SdlPlatform::screenHeight() const {
+  int w, h;
+  outputSize(w, h);
+  return h;
+}
+
+float SdlPlatform::dpi() const {
+  const int display = m_window ? SDL_GetWindowDisplayIndex(m_window) : 0;
+  float diagonal = 0;
+  if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0 && diagonal > 0)
+    return diagonal;
+  return kFallbackDpi;
+}
+
+void SdlPlatform::keepScreenOn(bool on) {
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+bool SdlPlatform::openURL(const std::string& url) {
+  // Addresses come from content and from the network: only the plain web, mail and store
+  // forms may reach the desktop's opener, never a file path or a command.
+  if (!IsOpenableURL(url)) {
+    Log::warn("refused to open address: {}", url);
+    return false;
+  }
+  // SDL answers success even when the desktop has no opener, so the log is the only trace
+  // of what the player was sent to.
+  Log::info("open address: {}", url);
+  if (!m_opener) return true;
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::warn("the desktop could not open {}: {}", url, SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

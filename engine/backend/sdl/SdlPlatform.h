@@ -1,0 +1,55 @@
+// The desktop platform under SDL: the XDG data folder, the desktop's language, the window's
+// pixel size and its display's dpi, the screen saver switch and the desktop's URL opener.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlPlatform : public Platform {
+ public:
+  struct Options {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<SystemLanguage> language;
+    // Without a display nothing is handed to the desktop: addresses are only logged.
+    bool openerAvailable = true;
+  };
+
+  explicit SdlPlatform(Options options);
+
+  // The window whose renderer output gives the screen size; nullptr means 0 × 0.
+  void window(SDL_Window* w) { m_window = w; }
+
+  std::filesystem::path persistentDataPath() const override;
+  SystemLanguage systemLanguage() const override { return m_language; }
+  int screenWidth() const override;
+  int screenHeight() const override;
+  float dpi() const override;
+  void keepScreenOn(bool on) override;
+  void quit() override { m_quit = true; }
+  bool quitRequested() const override { return m_quit; }
+  bool openURL(const std::string& url) override;
+
+  // $XDG_DATA_HOME/zelloran, or ~/.local/share/zelloran when that is unset or relative.
+  static std::filesystem::path DefaultDataPath();
+  // The first of the desktop's preferred languages that the game knows, else the POSIX
+  // locale variables (LC_ALL, LC_MESSAGES, LANG in that order of precedence).
+  static SystemLanguage DesktopLanguage();
+
+ private:
+  void outputSize(int& w, int& h) const;
+
+  std::filesystem::path m_dataPath;
+  SystemLanguage m_language;
+  bool m_opener;
+  SDL_Window* m_window = nullptr;
+  bool m_quit = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+// Turning draw commands into SDL renderer calls, and reading frames back as PNG files.
+#include "engine/backend/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/backend/sdl/SdlSpriteCache.h"
+#include "engine/backend/sdl/SdlText.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Sprite textures kept across frames; a room's pictures at two zoom levels fit easily.
+constexpr size_t kSpriteBudgetBytes = 384u << 20;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+int px(float v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : m_renderer(renderer),
+      m_sprites(std::make_unique<SdlSpriteCache>(renderer, kSpriteBudgetBytes)),
+      m_text(std::make_unique<SdlText>(renderer)) {
+  OutputResized();
+}
+
+SdlRenderDevice::~SdlRenderDevice() = default;
+
+FontMetrics& SdlRenderDevice::fonts() { return *m_text; }
+
+void SdlRenderDevice::OutputResized() {
+  if (SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height) != 0) m_width = m_height = 0;
+}
+
+void SdlRenderDevice::Submit(const DrawList& list) {
+  Draw(list);
+  m_last = list;
+  m_submitted = true;
+  m_presented = false;
+}
+
+void SdlRenderDevice::BeforePresent() {
+  // A frame that drew nothing shows black rather than whatever the buffer held.
+  if (!m_submitted) {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+  }
+  m_submitted = false;
+}
+
+void SdlRenderDevice::Draw(const DrawList& list) {
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_renderer);
+  bool clipping = false;
+  for (const DrawCommand& cmd : list.commands()) {
+    if (cmd.color.a <= 0) continue;
+    if (cmd.hasClip) {
+      const SDL_Rect clip{px(cmd.clip.x), px(cmd.clip.y), px(cmd.clip.xMax()) - px(cmd.clip.x),
+                          px(cmd.clip.yMax()) - px(cmd.clip.y)};
+      // An empty clip rectangle means "no clipping" to some renderers; it hides everything.
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(m_renderer, &clip);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(m_renderer, nullptr);
+      clipping = false;
+    }
+    switch (cmd.kind) {
+      case DrawKind::Sprite:
+        DrawSprite(cmd);
+        break;
+      case DrawKind::Rect:
+        DrawRect(cmd);
+        break;
+      case DrawKind::Text:
+        m_text->Draw(cmd);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  m_sprites->EndFrame();
+  m_text->EndFrame();
+}
+
+void SdlRenderDevice::DrawSprite(const DrawCommand& cmd) {
+  const Rect& uv = cmd.uv;
+  if (!cmd.sprite || cmd.dst.width <= 0 || cmd.dst.height <= 0 || uv.width <= 0 || uv.height <= 0)
+    return;
+  // The raster must fit the whole picture at the scale its visible part is drawn.
+  const SdlSpriteCache::Texture t =
+      m_sprites->Get(*cmd.sprite, cmd.dst.width / uv.width, cmd.dst.height / uv.height);
+  if (!t.texture) return;
+  // uv has its origin at the picture's top-left, like the screen.
+  const auto tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
+  const SDL_Rect src{px(uv.x * tw), px(uv.y * th), std::max(1, px(uv.width * tw)),
+                     std::max(1, px(uv.height * th))};
+  const SDL_FRect dst{cmd.dst.x, cmd.dst.y, cmd.dst.width, cmd.dst.height};
+  SDL_SetTextureColorMod(t.texture, channel(cmd.color.r), channel(cmd.color.g),
+                         channel(cmd.color.b));
+  SDL_SetTextureAlphaMod(t.texture, channel(cmd.color.a));
+  if (cmd.rotation == 0 && !cmd.flipX) {
+    SDL_RenderCopyF(m_renderer, t.texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(m_renderer, t.texture, &src, &dst, cmd.rotation, nullptr,
+                      cmd.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+void SdlRenderDevice::DrawRect(const DrawCommand& cmd) {
+  if (cmd.dst.width <= 0 || cmd.dst.height <= 0) return;
+  const SDL_Color c{channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
+                    channel(cmd.color.a)};
+  if (cmd.rotation == 0) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{cmd.dst.x, cmd.dst.y, cmd.dst.width, cmd.dst.height};
+    SDL_RenderFillRectF(m_renderer, &r);
+    return;
+  }
+  // Turned rectangles go through geometry; y grows downwards, so this turns clockwise.
+  const float a = cmd.rotation * Mathf::PI / 180.0f;
+  const float cs = std::cos(a), sn = std::sin(a);
+  const Vector2 centre = cmd.dst.center();
+  const float hw = cmd.dst.width * 0.5f, hh = cmd.dst.height * 0.5f;
+  const std::array<Vector2, 4> corners{{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}};
+  std::array<SDL_Vertex, 4> v{};
+  for (size_t i = 0; i < 4; ++i) {
+    const Vector2 k = corners[i];
+    v[i].position = {centre.x + k.x * cs - k.y * sn, centre.y + k.x * sn + k.y * cs};
+    v[i].color = c;
+  }
+  const std::array<int, 6> idx{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(m_renderer, nullptr, v.data(), 4, idx.data(), 6);
+}
+
+bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
+  if (m_presented) {
+    Draw(m_last);
+    m_presented = false;
+  }
+  if (m_width <= 0 || m_height <= 0) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 24, SDL_PIXELFORMAT_RGB24);
+  if (!s) return false;
+  bool ok =
+      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
+  if (!ok) Log::error("cannot read the frame: {}", SDL_GetError());
+  if (ok) {
+    const std::filesystem::path parent = std::filesystem::path(pngPath).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+    if (!ok) Log::error("cannot write {}: {}", pngPath, IMG_GetError());
+  }
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine

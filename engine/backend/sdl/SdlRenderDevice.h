@@ -1,0 +1,54 @@
+// Draws the frame's draw list with an SDL renderer: tinted, cropped, rotated and mirrored
+// sprites, blended rectangles and text, each optionally clipped. Screenshots read the
+// renderer's pixels; after a present the back buffer is undefined, so the last list is
+// kept and drawn again to be read.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlSpriteCache;
+class SdlText;
+
+class SdlRenderDevice : public RenderDevice {
+ public:
+  explicit SdlRenderDevice(SDL_Renderer* renderer);
+  SdlRenderDevice(const SdlRenderDevice&) = delete;
+  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+  ~SdlRenderDevice() override;
+
+  int width() const override { return m_width; }
+  int height() const override { return m_height; }
+  FontMetrics& fonts() override;
+  void Submit(const DrawList& list) override;
+  bool SaveScreenshot(const std::string& pngPath) override;
+
+  // The backend calls these around SDL_RenderPresent and when the window changed size.
+  void BeforePresent();
+  void Presented() { m_presented = true; }
+  void OutputResized();
+
+  SdlSpriteCache& sprites() { return *m_sprites; }
+  SdlText& text() { return *m_text; }
+
+ private:
+  void Draw(const DrawList& list);
+  void DrawSprite(const DrawCommand& cmd);
+  void DrawRect(const DrawCommand& cmd);
+
+  SDL_Renderer* m_renderer;
+  std::unique_ptr<SdlSpriteCache> m_sprites;
+  std::unique_ptr<SdlText> m_text;
+  int m_width = 0, m_height = 0;
+  DrawList m_last;
+  bool m_submitted = false;  // a list was drawn since the last present
+  bool m_presented = false;  // the back buffer no longer holds m_last
+};
+
+}  // namespace engine

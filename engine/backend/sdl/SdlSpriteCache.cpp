@@ -1,0 +1,182 @@
+// Loading, rasterising and evicting sprite textures.
+#include "engine/backend/sdl/SdlSpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStepRatio = 1.1f;
+// Rasterising a large SVG takes milliseconds; past this much in one frame, pictures that
+// already have a texture at another size make do with it until a later frame.
+constexpr double kRasterBudgetSeconds = 0.008;
+
+bool isSvg(const std::filesystem::path& p) {
+  std::string ext = p.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".svg";
+}
+
+double seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, size_t budgetBytes)
+    : m_renderer(renderer), m_budget(budgetBytes) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
+      info.max_texture_height > 0)
+    m_maxSide = std::min({m_maxSide, info.max_texture_width, info.max_texture_height});
+}
+
+SdlSpriteCache::~SdlSpriteCache() {
+  for (auto& [name, file] : m_files)
+    for (auto& [step, e] : file.sizes) SDL_DestroyTexture(e.tex.texture);
+}
+
+int SdlSpriteCache::Step(float scale) {
+  return static_cast<int>(std::lround(std::log(scale) / std::log(kStepRatio)));
+}
+
+float SdlSpriteCache::StepScale(int step) { return std::pow(kStepRatio, static_cast<float>(step)); }
+
+size_t SdlSpriteCache::textureCount() const {
+  size_t n = 0;
+  for (const auto& [name, file] : m_files) n += file.sizes.size();
+  return n;
+}
+
+SdlSpriteCache::Texture SdlSpriteCache::Get(const Sprite& sprite, float drawnW, float drawnH) {
+  File& file = m_files[sprite.file.string()];
+  if (file.sizes.empty()) file.svg = isSvg(sprite.file);
+  if (file.failed) return {};
+
+  Entry* e = nullptr;
+  if (!file.svg) {
+    auto it = file.sizes.find(0);
+    e = it != file.sizes.end() ? &it->second : loadPng(sprite, file);
+  } else {
+    const float w = sprite.width > 0 ? sprite.width : 1;
+    const float h = sprite.height > 0 ? sprite.height : 1;
+    float scale = std::max(drawnW / w, drawnH / h);
+    scale = std::min(scale, static_cast<float>(m_maxSide) / std::max(w, h));
+    scale = std::max(scale, 1.0f / std::min(w, h));  // at least a pixel each way
+    const int step = Step(scale);
+    e = reusable(file, step, scale);
+    if (!e && m_rasterSeconds > kRasterBudgetSeconds) e = nearest(file, step);
+    if (!e) e = rasterise(sprite, file, step);
+  }
+  if (!e) return {};
+  e->lastUse = m_frame;
+  return e->tex;
+}
+
+SdlSpriteCache::Entry* SdlSpriteCache::reusable(File& file, int step, float scale) {
+  // The step itself, else a neighbour within one step ratio of the wanted scale: a picture
+  // that wobbles around a step boundary keeps the raster it has.
+  for (int s : {step, step - 1, step + 1}) {
+    auto it = file.sizes.find(s);
+    if (it == file.sizes.end()) continue;
+    const float ratio = StepScale(s) / scale;
+    if (ratio <= kStepRatio && ratio >= 1 / kStepRatio) return &it->second;
+  }
+  return nullptr;
+}
+
+SdlSpriteCache::Entry* SdlSpriteCache::nearest(File& file, int step) {
+  Entry* best = nullptr;
+  int bestGap = 0;
+  for (auto& [s, e] : file.sizes) {
+    const int gap = std::abs(s - step);
+    if (!best || gap < bestGap) {
+      best = &e;
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+
+SdlSpriteCache::Entry* SdlSpriteCache::store(File& file, int step, SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, surface);
+  const int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!t) {
+    Log::warn("cannot make a texture of {}x{}: {}", w, h, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  Entry& e = file.sizes[step];
+  e.tex = {t, w, h};
+  e.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  m_bytes += e.bytes;
+  return &e;
+}
+
+SdlSpriteCache::Entry* SdlSpriteCache::loadPng(const Sprite& sprite, File& file) {
+  SDL_Surface* s = IMG_Load(sprite.file.c_str());
+  if (!s) {
+    Log::warn("cannot read sprite {}: {}", sprite.file.string(), IMG_GetError());
+    file.failed = true;
+    return nullptr;
+  }
+  return store(file, 0, s);
+}
+
+SdlSpriteCache::Entry* SdlSpriteCache::rasterise(const Sprite& sprite, File& file, int step) {
+  const double start = seconds();
+  const float scale = StepScale(step);
+  int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
+  int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+  if (std::max(w, h) > m_maxSide) {
+    const float shrink = static_cast<float>(m_maxSide) / static_cast<float>(std::max(w, h));
+    w = std::max(1, static_cast<int>(static_cast<float>(w) * shrink));
+    h = std::max(1, static_cast<int>(static_cast<float>(h) * shrink));
+  }
+  SDL_Surface* s = nullptr;
+  if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+    s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+  }
+  m_rasterSeconds += seconds() - start;
+  if (!s) {
+    Log::warn("cannot rasterise sprite {}: {}", sprite.file.string(), IMG_GetError());
+    if (file.sizes.empty()) file.failed = true;
+    return nullptr;
+  }
+  return store(file, step, s);
+}
+
+void SdlSpriteCache::EndFrame() {
+  if (m_bytes > m_budget) {
+    std::vector<std::tuple<uint64_t, std::string, int>> old;
+    for (const auto& [name, file] : m_files)
+      for (const auto& [step, e] : file.sizes)
+        if (e.lastUse < m_frame) old.emplace_back(e.lastUse, name, step);
+    std::sort(old.begin(), old.end());
+    for (const auto& [use, name, step] : old) {
+      if (m_bytes <= m_budget) break;
+      File& file = m_files[name];
+      auto it = file.sizes.find(step);
+      SDL_DestroyTexture(it->second.tex.texture);
+      m_bytes -= it->second.bytes;
+      file.sizes.erase(it);
+    }
+  }
+  ++m_frame;
+  m_rasterSeconds = 0;
+}
+
+}  // namespace engine

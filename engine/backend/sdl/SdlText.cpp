@@ -1,0 +1,197 @@
+// Font lookup, measurement and drawing of text lines.
+#include "engine/backend/sdl/SdlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// In the order of FontFace.
+constexpr std::array<const char*, 4> kFamilies{"Noto Sans CJK KR", "Noto Sans CJK JP",
+                                               "Noto Sans CJK SC", "Noto Sans CJK TC"};
+constexpr std::array<int, 4> kCollectionIndex{1, 0, 2, 3};
+constexpr const char* kCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+constexpr int kMaxPixels = 512;
+constexpr size_t kMaxFonts = 24;
+constexpr size_t kLineBudgetBytes = 48u << 20;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+bool FindCjkFont(FontFace face, std::filesystem::path& file, int& index) {
+  const size_t f = static_cast<size_t>(face);
+  const char* family = kFamilies[f];
+  bool found = false;
+  if (FcInit()) {
+    FcPattern* want = FcPatternCreate();
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(want, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(want, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result;
+    if (FcPattern* got = FcFontMatch(nullptr, want, &result)) {
+      // fontconfig always answers with something; only the family asked for will do.
+      FcChar8* name = nullptr;
+      for (int n = 0; FcPatternGetString(got, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+        found = found || std::strcmp(reinterpret_cast<const char*>(name), family) == 0;
+      FcChar8* path = nullptr;
+      int i = 0;
+      if (found && FcPatternGetString(got, FC_FILE, 0, &path) == FcResultMatch &&
+          FcPatternGetInteger(got, FC_INDEX, 0, &i) == FcResultMatch) {
+        file = reinterpret_cast<const char*>(path);
+        index = i;
+      } else {
+        found = false;
+      }
+      FcPatternDestroy(got);
+    }
+    FcPatternDestroy(want);
+  }
+  if (found) return true;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(kCollection, ec)) return false;
+  file = kCollection;
+  index = kCollectionIndex[f];
+  return true;
+}
+
+SdlText::SdlText(SDL_Renderer* renderer) : m_renderer(renderer) {
+  if (TTF_Init() != 0) {
+    Log::error("text disabled: {}", TTF_GetError());
+    return;
+  }
+  for (size_t f = 0; f < m_files.size(); ++f) {
+    FontFile& ff = m_files[f];
+    if (FindCjkFont(static_cast<FontFace>(f), ff.path, ff.index))
+      Log::info("font {}: {} face {}", kFamilies[f], ff.path.string(), ff.index);
+    else
+      Log::error("font {} not found (install fonts-noto-cjk): text will not show", kFamilies[f]);
+  }
+}
+
+SdlText::~SdlText() {
+  for (auto& [key, line] : m_lines) SDL_DestroyTexture(line.texture);
+  for (auto& [key, f] : m_fonts) TTF_CloseFont(f.font);
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+int SdlText::pixels(float size) {
+  return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixels);
+}
+
+TTF_Font* SdlText::font(FontFace face, int px) {
+  const FontKey key{static_cast<int>(face), px};
+  if (auto it = m_fonts.find(key); it != m_fonts.end()) {
+    it->second.lastUse = m_frame;
+    return it->second.font;
+  }
+  const FontFile& ff = m_files[index(face)];
+  if (ff.path.empty() || !TTF_WasInit()) return nullptr;
+  TTF_Font* f = TTF_OpenFontIndex(ff.path.c_str(), px, ff.index);
+  if (!f) {
+    if (!m_warned) Log::error("cannot open {}: {}", ff.path.string(), TTF_GetError());
+    m_warned = true;
+    return nullptr;
+  }
+  m_fonts[key] = {f, m_frame};
+  return f;
+}
+
+float SdlText::LineWidth(const std::string& utf8, float size, FontFace face) {
+  if (utf8.empty()) return 0;
+  TTF_Font* f = font(face, pixels(size));
+  int w = 0, h = 0;
+  if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0)
+    return m_fallback.LineWidth(utf8, size, face);
+  return static_cast<float>(w);
+}
+
+float SdlText::LineHeight(float size, FontFace face) {
+  TTF_Font* f = font(face, pixels(size));
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) : m_fallback.LineHeight(size, face);
+}
+
+void SdlText::Draw(const DrawCommand& cmd) {
+  if (cmd.text.empty() || cmd.color.a <= 0 || cmd.fontSize <= 0) return;
+  const int px = pixels(cmd.fontSize);
+  LineKey key{cmd.text, static_cast<int>(cmd.face), px};
+  auto it = m_lines.find(key);
+  if (it == m_lines.end()) {
+    TTF_Font* f = font(cmd.face, px);
+    if (!f) return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, cmd.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    Line line;
+    line.texture = SDL_CreateTextureFromSurface(m_renderer, s);
+    line.width = s->w;
+    line.height = s->h;
+    SDL_FreeSurface(s);
+    if (!line.texture) return;
+    SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    line.bytes = static_cast<size_t>(line.width) * static_cast<size_t>(line.height) * 4;
+    m_lineBytes += line.bytes;
+    it = m_lines.emplace(std::move(key), line).first;
+  }
+  Line& line = it->second;
+  line.lastUse = m_frame;
+  SDL_SetTextureColorMod(line.texture, channel(cmd.color.r), channel(cmd.color.g),
+                         channel(cmd.color.b));
+  SDL_SetTextureAlphaMod(line.texture, channel(cmd.color.a));
+  const auto w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+  const SDL_FRect dst{cmd.dst.x, cmd.dst.y + (cmd.dst.height - h) * 0.5f, w, h};
+  if (cmd.rotation == 0) {
+    SDL_RenderCopyF(m_renderer, line.texture, nullptr, &dst);
+    return;
+  }
+  const Vector2 c = cmd.dst.center();
+  const SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
+  SDL_RenderCopyExF(m_renderer, line.texture, nullptr, &dst, cmd.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlText::EndFrame() {
+  if (m_lineBytes > kLineBudgetBytes) {
+    std::vector<std::pair<uint64_t, const LineKey*>> old;
+    for (const auto& [key, line] : m_lines)
+      if (line.lastUse < m_frame) old.emplace_back(line.lastUse, &key);
+    std::sort(old.begin(), old.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [use, key] : old) {
+      if (m_lineBytes <= kLineBudgetBytes) break;
+      auto it = m_lines.find(*key);
+      SDL_DestroyTexture(it->second.texture);
+      m_lineBytes -= it->second.bytes;
+      m_lines.erase(it);
+    }
+  }
+  trimFonts();
+  ++m_frame;
+}
+
+void SdlText::trimFonts() {
+  // Best-fit layout tries many sizes; keep only the fonts that were used lately.
+  while (m_fonts.size() > kMaxFonts) {
+    auto oldest = m_fonts.end();
+    for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it)
+      if (it->second.lastUse < m_frame &&
+          (oldest == m_fonts.end() || it->second.lastUse < oldest->second.lastUse))
+        oldest = it;
+    if (oldest == m_fonts.end()) return;
+    TTF_CloseFont(oldest->second.font);
+    m_fonts.erase(oldest);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// Text through SDL2_ttf with the four regional faces of the Noto Sans CJK collection,
+// found through fontconfig; they also carry Latin and Cyrillic, so one family serves every
+// language of the game. Fonts are opened per face and pixel size; rendered lines are kept
+// as white textures (tinted when drawn, so fades cost nothing) and dropped when unused.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine {
+
+class SdlText : public FontMetrics {
+ public:
+  explicit SdlText(SDL_Renderer* renderer);
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+  ~SdlText() override;
+
+  float LineWidth(const std::string& utf8, float size, FontFace face) override;
+  float LineHeight(float size, FontFace face) override;
+
+  // Draws one line: its left edge at the box's left, centred on the box vertically.
+  void Draw(const DrawCommand& cmd);
+  void EndFrame();
+
+  // The font file and face index used for a regional face; empty when none was found.
+  const std::filesystem::path& fontFile(FontFace face) const { return m_files[index(face)].path; }
+  int fontIndex(FontFace face) const { return m_files[index(face)].index; }
+  size_t cachedLines() const { return m_lines.size(); }
+
+ private:
+  struct FontFile {
+    std::filesystem::path path;
+    int index = 0;
+  };
+  struct Font {
+    _TTF_Font* font = nullptr;
+    uint64_t lastUse = 0;
+  };
+  struct Line {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    size_t bytes = 0;
+    uint64_t lastUse = 0;
+  };
+  using FontKey = std::pair<int, int>;                // face, pixel size
+  using LineKey = std::tuple<std::string, int, int>;  // text, face, pixel size
+
+  static size_t index(FontFace f) { return static_cast<size_t>(f); }
+  static int pixels(float size);
+  _TTF_Font* font(FontFace face, int px);
+  void trimFonts();
+
+  SDL_Renderer* m_renderer;
+  std::array<FontFile, 4> m_files;
+  std::map<FontKey, Font> m_fonts;
+  std::map<LineKey, Line> m_lines;
+  size_t m_lineBytes = 0;
+  uint64_t m_frame = 1;
+  bool m_warned = false;
+  ApproximateFontMetrics m_fallback;  // layout still works when no font was found
+};
+
+// Finds a regional face of Noto Sans CJK through fontconfig. Asks for the family by name:
+// a language query would land on another family for Latin and Cyrillic languages.
+bool FindCjkFont(FontFace face, std::filesystem::path& file, int& index);
+
+}  // namespace engine

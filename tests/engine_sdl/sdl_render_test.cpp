@@ -1,0 +1,277 @@
+// The SDL renderer drawing a real frame offscreen: an SVG sprite, tinted, mirrored and
+// clipped shapes and text in every script the game uses, read back from a screenshot.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlSpriteCache.h"
+#include "engine/backend/sdl/SdlText.h"
+#include "engine/render/DrawList.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// A PNG read back as RGBA bytes.
+class Picture {
+ public:
+  explicit Picture(const std::filesystem::path& file) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return;
+    m_s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+  }
+  ~Picture() {
+    if (m_s) SDL_FreeSurface(m_s);
+  }
+  bool ok() const { return m_s != nullptr; }
+  int width() const { return m_s->w; }
+  int height() const { return m_s->h; }
+  Rgb at(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(m_s->pixels) + y * m_s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+  bool same(const Picture& o) const {
+    if (width() != o.width() || height() != o.height()) return false;
+    for (int y = 0; y < height(); ++y)
+      if (std::memcmp(static_cast<const Uint8*>(m_s->pixels) + y * m_s->pitch,
+                      static_cast<const Uint8*>(o.m_s->pixels) + y * o.m_s->pitch,
+                      static_cast<size_t>(width()) * 4) != 0)
+        return false;
+    return true;
+  }
+
+ private:
+  SDL_Surface* m_s = nullptr;
+};
+
+bool near(Rgb a, Rgb b, int tolerance = 12) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+constexpr Rgb kBackground{51, 77, 102};
+
+struct Sample {
+  const char* text;
+  FontFace face;
+};
+const std::array<Sample, 6> kSamples{{
+    {"다람쥐 헌 쳇바퀴에 타고파 (한국어)", FontFace::Korean},
+    {"いろはにほへと カタカナ 漢字の表示", FontFace::Japanese},
+    {"简体中文：我们的房间谜题", FontFace::SimplifiedChinese},
+    {"繁體中文：我們的房間謎題", FontFace::TraditionalChinese},
+    {"Съешь же ещё этих мягких булок", FontFace::Korean},
+    {"The quick brown fox: ÀÉÎõüç ñ ß", FontFace::Japanese},
+}};
+constexpr float kFontSize = 36;
+Rect lineBox(size_t i) { return {20, 240 + 56.0f * static_cast<float>(i), 760, 50}; }
+
+class SdlRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdltest::UseHeadlessDrivers();
+    SdlBackendOptions o;
+    o.width = 800;
+    o.height = 600;
+    o.headless = true;
+    o.dataDirOverride = dir.path() / "data";
+    backend = std::make_unique<SdlBackend>(o);
+
+    // Red card with a blue disc on its right half; 200 x 100 at its own size.
+    sprite.name = "card";
+    sprite.file = dir.path() / "card.svg";
+    sprite.width = 200;
+    sprite.height = 100;
+    std::ofstream(sprite.file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+        << R"(<rect x="0" y="0" width="200" height="100" fill="#ff0000"/>)"
+        << R"(<circle cx="150" cy="50" r="40" fill="#0000ff"/></svg>)";
+  }
+
+  DrawList frame() const {
+    DrawList list;
+    DrawCommand& bg = list.add(DrawKind::Rect);
+    bg.dst = {0, 0, 800, 600};
+    bg.color = {0.2f, 0.3f, 0.4f, 1};
+
+    DrawCommand& big = list.add(DrawKind::Sprite);
+    big.sprite = &sprite;
+    big.dst = {20, 20, 400, 200};  // twice its own size
+
+    DrawCommand& mirrored = list.add(DrawKind::Sprite);
+    mirrored.sprite = &sprite;
+    mirrored.dst = {440, 20, 200, 100};
+    mirrored.flipX = true;
+
+    DrawCommand& veil = list.add(DrawKind::Rect);
+    veil.dst = {660, 20, 100, 100};
+    veil.color = {1, 1, 1, 0.5f};
+
+    DrawCommand& clipped = list.add(DrawKind::Rect);
+    clipped.dst = {660, 140, 100, 80};
+    clipped.color = {0, 1, 0, 1};
+    clipped.hasClip = true;
+    clipped.clip = {660, 140, 50, 80};
+
+    for (size_t i = 0; i < kSamples.size(); ++i) {
+      DrawCommand& t = list.add(DrawKind::Text);
+      t.text = kSamples[i].text;
+      t.face = kSamples[i].face;
+      t.fontSize = kFontSize;
+      t.dst = lineBox(i);
+      t.color = Color::white();
+    }
+    return list;
+  }
+
+  sdltest::ScratchDir dir;
+  Sprite sprite;
+  std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(SdlRender, ScreenshotShowsSpriteShapesAndTextOfEveryScript) {
+  RenderDevice* dev = backend->renderDevice();
+  ASSERT_NE(dev, nullptr);
+  EXPECT_EQ(dev->width(), 800);
+  EXPECT_EQ(dev->height(), 600);
+
+  dev->Submit(frame());
+  const auto before = dir.path() / "before-present.png";
+  ASSERT_TRUE(dev->SaveScreenshot(before.string()));
+  backend->Present();
+  // The automation takes screenshots between frames, after the present.
+  const auto shot = dir.path() / "shots" / "frame.png";
+  ASSERT_TRUE(dev->SaveScreenshot(shot.string()));
+  if (const char* keep = std::getenv("ZELLORAN_SHOT"))
+    std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+
+  Picture pic(shot);
+  ASSERT_TRUE(pic.ok()) << IMG_GetError();
+  ASSERT_EQ(pic.width(), 800);
+  ASSERT_EQ(pic.height(), 600);
+  EXPECT_TRUE(pic.same(Picture(before))) << "the frame drawn again after present differs";
+
+  EXPECT_TRUE(near(pic.at(790, 230), kBackground));
+  // The SVG stretched to twice its size: red on the left half, blue disc on the right.
+  EXPECT_TRUE(near(pic.at(20 + 2 * 40, 20 + 2 * 50), {255, 0, 0}));
+  EXPECT_TRUE(near(pic.at(20 + 2 * 150, 20 + 2 * 50), {0, 0, 255}));
+  EXPECT_TRUE(near(pic.at(20 + 2 * 195, 20 + 2 * 50), {255, 0, 0}));
+  // Mirrored: the disc moves to the left half.
+  EXPECT_TRUE(near(pic.at(440 + 50, 70), {0, 0, 255}));
+  EXPECT_TRUE(near(pic.at(440 + 150, 70), {255, 0, 0}));
+  // Half-transparent white over the background.
+  EXPECT_TRUE(near(pic.at(710, 70), {153, 166, 178}));
+  // The clip keeps the right half of the green rectangle away.
+  EXPECT_TRUE(near(pic.at(680, 180), {0, 255, 0}));
+  EXPECT_TRUE(near(pic.at(740, 180), kBackground));
+
+  // Every line leaves ink across about the width the metrics promise for it.
+  FontMetrics& fonts = dev->fonts();
+  for (size_t i = 0; i < kSamples.size(); ++i) {
+    const Rect box = lineBox(i);
+    int inked = 0, right = -1;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.yMax()); ++y)
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.xMax()); ++x)
+        if (!near(pic.at(x, y), kBackground, 40)) {
+          ++inked;
+          right = std::max(right, x);
+        }
+    const float width = fonts.LineWidth(kSamples[i].text, kFontSize, kSamples[i].face);
+    EXPECT_GT(inked, 400) << kSamples[i].text;
+    EXPECT_GT(static_cast<float>(right) - box.x, width * 0.85f) << kSamples[i].text;
+    EXPECT_LT(static_cast<float>(right) - box.x, width + 2) << kSamples[i].text;
+  }
+}
+
+// Ink alone would not tell a glyph from a missing-glyph box: ask the face itself.
+TEST_F(SdlRender, EveryCharacterOfEverySampleHasAGlyphInItsFace) {
+  ASSERT_EQ(TTF_Init(), 0);
+  for (const Sample& s : kSamples) {
+    std::filesystem::path file;
+    int index = -1;
+    ASSERT_TRUE(FindCjkFont(s.face, file, index));
+    EXPECT_NE(file.filename().string().find("NotoSansCJK"), std::string::npos) << file;
+    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 24, index);
+    ASSERT_NE(f, nullptr) << TTF_GetError();
+    std::vector<Uint32> missing;
+    const std::string text = s.text;
+    for (size_t i = 0; i < text.size();) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      const size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      Uint32 cp = len == 1 ? c : c & (0x7F >> len);
+      for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+      i += len;
+      if (!TTF_GlyphIsProvided32(f, cp)) missing.push_back(cp);
+    }
+    EXPECT_TRUE(missing.empty()) << s.text << ": " << missing.size() << " missing";
+    TTF_CloseFont(f);
+  }
+  TTF_Quit();
+}
+
+TEST_F(SdlRender, RegionalFacesAreTheNotoCollectionFacesInItsOrder) {
+  // The collection numbers its faces JP 0, KR 1, SC 2, TC 3.
+  const std::array<std::pair<FontFace, int>, 4> expected{{{FontFace::Japanese, 0},
+                                                          {FontFace::Korean, 1},
+                                                          {FontFace::SimplifiedChinese, 2},
+                                                          {FontFace::TraditionalChinese, 3}}};
+  for (const auto& [face, index] : expected) {
+    std::filesystem::path file;
+    int got = -1;
+    ASSERT_TRUE(FindCjkFont(face, file, got));
+    EXPECT_EQ(got, index) << file;
+  }
+}
+
+TEST(SdlSpriteCacheTest, RasterisesAgainOnlyPastAStepAndDropsTheLeastRecentlyDrawn) {
+  sdltest::ScratchDir dir;
+  Sprite s;
+  s.file = dir.path() / "bar.svg";
+  s.width = 100;
+  s.height = 50;
+  std::ofstream(s.file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
+                        << R"(<rect width="100" height="50" fill="#00ff00"/></svg>)";
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    SdlSpriteCache cache(renderer, 100 * 50 * 4 * 3);
+    const SdlSpriteCache::Texture own = cache.Get(s, 100, 50);
+    ASSERT_NE(own.texture, nullptr);
+    EXPECT_EQ(own.width, 100);
+    EXPECT_EQ(cache.Get(s, 105, 52).texture, own.texture) << "5% larger reuses the raster";
+    const SdlSpriteCache::Texture twice = cache.Get(s, 200, 100);
+    ASSERT_NE(twice.texture, own.texture);
+    EXPECT_GE(twice.width, 182);
+    EXPECT_LE(twice.width, 220);
+    cache.EndFrame();
+    EXPECT_EQ(cache.textureCount(), 2u) << "nothing drawn this frame is dropped";
+
+    cache.Get(s, 200, 100);
+    cache.EndFrame();
+    EXPECT_EQ(cache.textureCount(), 1u);
+    EXPECT_EQ(cache.bytes(), static_cast<size_t>(twice.width * twice.height * 4));
+    EXPECT_EQ(cache.Get(s, 200, 100).texture, twice.texture);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace
