@@ -35,17 +35,29 @@ struct DrawCommand {
 
 class DrawList {
  public:
-  void clear() { m_cmds.clear(); }
+  // Text strings are kept for reuse, so an unchanged frame allocates nothing.
+  void clear() {
+    for (auto& c : m_cmds)
+      if (c.kind == DrawKind::Text) m_textPool.push_back(std::move(c.text));
+    m_cmds.clear();
+  }
   DrawCommand& add(DrawKind kind) {
     m_cmds.emplace_back();
-    m_cmds.back().kind = kind;
-    return m_cmds.back();
+    DrawCommand& c = m_cmds.back();
+    c.kind = kind;
+    if (kind == DrawKind::Text && !m_textPool.empty()) {
+      c.text = std::move(m_textPool.back());
+      c.text.clear();
+      m_textPool.pop_back();
+    }
+    return c;
   }
   const std::vector<DrawCommand>& commands() const { return m_cmds; }
   size_t size() const { return m_cmds.size(); }
 
  private:
   std::vector<DrawCommand> m_cmds;
+  std::vector<std::string> m_textPool;
 };
 
 // Text measurement, from the device that draws the text.

@@ -16,14 +16,20 @@ class HeadlessRenderDevice : public RenderDevice {
   int width() const override { return m_platform.width; }
   int height() const override { return m_platform.height; }
   FontMetrics& fonts() override { return m_fonts; }
-  void Submit(const DrawList& list) override { m_last = list; ++m_frames; }
-  const DrawList& last() const { return m_last; }
+  // The list belongs to the render system and outlives the frame; keeping a pointer
+  // instead of a copy keeps an unchanged frame free of allocations.
+  void Submit(const DrawList& list) override {
+    m_last = &list;
+    ++m_frames;
+  }
+  const DrawList& last() const { return m_last ? *m_last : m_empty; }
   int framesSubmitted() const { return m_frames; }
 
  private:
   HeadlessPlatform& m_platform;
   ApproximateFontMetrics m_fonts;
-  DrawList m_last;
+  const DrawList* m_last = nullptr;
+  DrawList m_empty;
   int m_frames = 0;
 };
 
