@@ -1,0 +1,61 @@
+// The steps of a room's life that belong to parts of the game not built yet: the item
+// catalogue, the inventory, the hints, the quests, the achievements, the stage-select
+// screen's clear marker and the item-acquired display. The play controller and the UI hub
+// call them at their fixed places in the room's state actions; until those parts land,
+// the defaults below stand in for them, and this is the one place that says so.
+//
+// Each default is a no-op, except IsTutorialNeeded, which answers from the saved
+// "NeedTutorial" flag exactly as the tutorial will.
+#pragma once
+
+#include <string>
+
+namespace engine {
+struct Sprite;
+}
+
+namespace zelloran {
+
+class RoomServices {
+ public:
+  virtual ~RoomServices() = default;
+
+  // The hooks in use: the defaults, or the ones installed with Install.
+  static RoomServices& instance();
+  // Installs `services` (not owned) in place of the defaults; nullptr restores them.
+  static void Install(RoomServices* services);
+
+  // --- entering a room (Init) ---
+  // The item catalogue of the current room. Not yet part of the game.
+  virtual void LoadItemCatalogue() {}
+  // The current room's hints from the save store. Not yet part of the game.
+  virtual void InitHints() {}
+  // An empty inventory. Not yet part of the game.
+  virtual void InitInventory() {}
+  // A starting item, added without the acquire effect. Not yet part of the game.
+  virtual void AddStartingItem(const std::string& itemName) {}
+
+  // --- playing (Play) ---
+  // Whether the first-room tutorial is still to be done.
+  virtual bool IsTutorialNeeded();
+
+  // --- clearing (Clear) ---
+  // The quests learn of the clear and the new total. Not yet part of the game.
+  virtual void CheckQuestForStageClear(int room, int clearCount) {}
+  // The stage-select screen plays the clear effect on this room's card when it next
+  // opens. Not yet part of the game.
+  virtual void SetClearEffectRoom(int room) {}
+  // The achievement for clearing this room. Not yet part of the game.
+  virtual void UnlockAchievementStageClear(int room) {}
+
+  // --- leaving (Exit) ---
+  // The inventory is emptied. Not yet part of the game.
+  virtual void ClearInventory() {}
+
+  // --- the UI hub ---
+  // The item-acquired display queues the picture of an item just added. Not yet part of
+  // the game.
+  virtual void RegistItemSprite(const engine::Sprite* itemSprite) {}
+};
+
+}  // namespace zelloran

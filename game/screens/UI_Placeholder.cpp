@@ -1,0 +1,19 @@
+// The stand-in panel: its label and its close message.
+#include "game/screens/UI_Placeholder.h"
+
+#include "engine/ui/Text.h"
+
+namespace zelloran {
+
+UI_Placeholder::UI_Placeholder() {
+  // The close button of the panel's body sends "Close" to the panel.
+  RegisterMessage("Close", [this] { Close(); });
+}
+
+void UI_Placeholder::Awake() {
+  UI::Awake();
+  if (engine::Text* text = gameObject()->GetComponentInChildren<engine::Text>(true))
+    text->text(label);
+}
+
+}  // namespace zelloran

@@ -1,0 +1,181 @@
+// Shared set-up of the room tests: the engine on the headless backend with every module
+// and component type a room scene uses, a fresh data folder, the game's real content
+// (scenes, frame prefab, tables, templates), room services that log each call, and a
+// log of the messages the room sends to its camera.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimModule.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/automation/Driver.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIModule.h"
+#include "game/core/CoreComponents.h"
+#include "game/core/GameController.h"
+#include "game/core/LoadingSceneManager.h"
+#include "game/core/RoomServices.h"
+#include "game/core/UIManager.h"
+#include "game/core/XmlManager.h"
+#include "game/room/RoomUIComponents.h"
+#include "game/screens/StageSelectPlaceholder.h"
+
+namespace zelloran::testing {
+
+// Room services that write each call into a shared log, as "Name" or "Name(args)".
+// `onCall` runs after each entry is written, for tests that look at the world then.
+class LoggingServices : public RoomServices {
+ public:
+  explicit LoggingServices(std::vector<std::string>& log) : m_log(log) {}
+
+  bool tutorialNeeded = false;
+  std::function<void(const std::string&)> onCall;
+
+  void LoadItemCatalogue() override { Note("LoadItemCatalogue"); }
+  void InitHints() override { Note("InitHints"); }
+  void InitInventory() override { Note("InitInventory"); }
+  void AddStartingItem(const std::string& itemName) override {
+    Note("AddStartingItem(" + itemName + ")");
+  }
+  bool IsTutorialNeeded() override {
+    Note("IsTutorialNeeded");
+    return tutorialNeeded;
+  }
+  void CheckQuestForStageClear(int room, int clearCount) override {
+    Note("CheckQuestForStageClear(" + std::to_string(room) + "," + std::to_string(clearCount) +
+         ")");
+  }
+  void SetClearEffectRoom(int room) override {
+    Note("SetClearEffectRoom(" + std::to_string(room) + ")");
+  }
+  void UnlockAchievementStageClear(int room) override {
+    Note("UnlockAchievementStageClear(" + std::to_string(room) + ")");
+  }
+  void ClearInventory() override { Note("ClearInventory"); }
+
+ private:
+  void Note(const std::string& entry) {
+    m_log.push_back(entry);
+    if (onCall) onCall(entry);
+  }
+  std::vector<std::string>& m_log;
+};
+
+// Stands on the room camera in place of the camera controller and logs the messages the
+// room sends it.
+class CameraMessageLog : public engine::Component {
+ public:
+  ENGINE_COMPONENT(CameraMessageLog)
+  explicit CameraMessageLog(std::vector<std::string>& log) {
+    for (const char* name : {"Control", "ZoomOut", "PreviousPoint", "NextPoint"})
+      RegisterMessage(name, [&log, name] { log.push_back(std::string("camera:") + name); });
+  }
+};
+
+class RoomSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '-';
+    dir = std::filesystem::temp_directory_path() /
+          ("zelloran-room-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    platform().dataPath = dir;
+
+    engine::Resources::setRoot(ZELLORAN_CONTENT_DIR);
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::instance();
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterPhysicsComponents(registry);
+    engine::RegisterUIComponents(registry);
+    engine::RegisterAudioComponents(registry);
+    engine::RegisterAnimComponents(registry);
+    RegisterRoomUIComponents(registry);
+    RegisterCoreComponents(registry);
+    engine::InstallSceneFiles(engine.scenes());
+    engine.fixedDeltaTime(kFrame);
+    RegisterCoreProbes(driver);
+
+    XmlManager::ResetInstance();
+    LoadPlayerDataAsTitleWould();
+    RoomServices::Install(&services);
+    GameController::curRoom(0);
+    LoadingSceneManager::nextScene.clear();
+  }
+
+  void TearDown() override {
+    engine.scenes().UnloadAll();
+    RoomServices::Install(nullptr);
+    GameController::curRoom(0);
+    GameController::pause(false);
+    XmlManager::ResetInstance();
+    engine::Platform::set(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+
+  engine::HeadlessPlatform& platform() { return backend.headlessPlatform(); }
+
+  // Enters a room as its card does, but at once, without the loading screen.
+  void EnterRoom(int room) {
+    GameController::curRoom(room);
+    ASSERT_TRUE(engine.scenes().LoadNow(StageSelectPlaceholder::RoomSceneName(room)))
+        << engine.scenes().lastError();
+  }
+
+  GameController& controller() { return *GameController::instance(); }
+  UIManager& hub() { return *UIManager::instance(); }
+  std::string Probe(const char* name) { return driver.Probe(name).value_or("<no probe>"); }
+  std::string state() { return Probe("game-state"); }
+  std::string panels() { return Probe("panels"); }
+  std::string scene() { return engine::SceneManager::activeSceneName(); }
+  engine::GameObject* Frame(const std::string& path) {
+    return driver.Find("GameController/RoomFrame/" + path);
+  }
+
+  // Runs frames until the room is in `wanted`, tapping the story panel (as a player
+  // moves through the story) whenever it shows. False after `seconds` of unscaled time.
+  bool RunUntilState(GameState wanted, double seconds = 20) {
+    const std::string name(GameStateName(wanted));
+    for (double t = 0; t < seconds; t += kFrame) {
+      if (state() == name) return true;
+      if (engine::GameObject* story = Frame("Canvas/StoryPanel");
+          story && story->activeInHierarchy())
+        driver.Tap("GameController/RoomFrame/Canvas/StoryPanel/TapArea");
+      else
+        driver.Step();
+    }
+    return state() == name;
+  }
+
+  // Puts a camera log on the room camera.
+  void LogCameraMessages() { Frame("Main Camera")->AddComponent<CameraMessageLog>(log); }
+
+  static constexpr double kFrame = 0.02;
+
+  engine::HeadlessBackend backend;
+  engine::Engine engine{&backend};
+  std::unique_ptr<engine::RenderModule> render = engine::InstallRenderModule(engine);
+  std::unique_ptr<engine::UIModule> ui = engine::InstallUIModule(engine);
+  engine::Driver driver{engine};
+  std::filesystem::path dir;
+  std::vector<std::string> log;
+  LoggingServices services{log};
+};
+
+}  // namespace zelloran::testing
