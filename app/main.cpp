@@ -1,1 +1,112 @@
-int main(){}
+// The zelloran binary: reads the command line and the settings, wires the SDL backend,
+// the engine's modules and the game together, enters the first scene and runs the frame
+// loop, or plays an automation script and exits with its status.
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Settings.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/automation/Driver.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIModule.h"
+#include "game/GameSetup.h"
+
+namespace {
+
+constexpr int kFailed = 1;
+
+int fail(const std::string& message) {
+  std::cerr << "zelloran: " << message << '\n';
+  return kFailed;
+}
+
+int run(const zelloran::Options& o) {
+  engine::Resources::setRoot(o.contentDir);
+  // A scene named on the command line is checked before a window opens.
+  if (o.scene && engine::Resources::ScenePath(*o.scene).empty()) {
+    std::cerr << fmt::format("zelloran: no scene named {} in {} (see zelloran --help)\n", *o.scene,
+                             o.contentDir.string());
+    return zelloran::kUsageError;
+  }
+
+  engine::SdlBackendOptions backendOptions;
+  backendOptions.width = o.width;
+  backendOptions.height = o.height;
+  backendOptions.fullscreen = o.fullscreen;
+  backendOptions.headless = o.headless;
+  // A fixed clock runs as fast as the machine allows.
+  backendOptions.vsync = o.fixedDt == 0;
+  if (o.dataDir) backendOptions.dataDirOverride = *o.dataDir;
+  if (o.systemLanguage) backendOptions.systemLanguageOverride = *o.systemLanguage;
+  engine::SdlBackend backend(backendOptions);
+
+  std::string error;
+  engine::Settings& settings = engine::Settings::instance();
+  if (!settings.Load(o.contentDir / "settings.xml",
+                     backend.platform().persistentDataPath() / "settings.xml", &error))
+    return fail(error);
+
+  engine::Engine engine(&backend);
+  engine.fixedDeltaTime(o.fixedDt);
+  auto render = engine::InstallRenderModule(engine);
+  auto ui = engine::InstallUIModule(engine);
+
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::instance();
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterUIComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  engine::RegisterAnimComponents(registry);
+  zelloran::RegisterGameComponents(registry);
+
+  engine::SceneManager& scenes = engine.scenes();
+  engine::InstallSceneFiles(scenes);
+  scenes.setBuildOrder(zelloran::SceneOrder());
+
+  const std::string first = o.scene.value_or(zelloran::FirstScene());
+  if (first.empty()) return fail("no scene to start: settings.xml has no SceneOrder");
+  zelloran::PrepareStart(first);
+  if (!scenes.LoadNow(first)) {
+    std::cerr << fmt::format("zelloran: scene {} cannot be loaded: {}\n", first,
+                             scenes.lastError());
+    return kFailed;
+  }
+
+  engine::Driver driver(engine);
+  driver.RegisterProbe(
+      "scene", [&scenes] { return scenes.active() ? scenes.active()->name() : std::string(); });
+  zelloran::RegisterGameProbes(driver);
+
+  if (o.script) {
+    engine::ScriptRunner runner(driver, std::cout, std::cerr);
+    return runner.RunFile(*o.script);
+  }
+  while (!engine.QuitRequested()) engine.Step();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zelloran::ParsedOptions parsed = zelloran::ParseOptions(argc, argv, ZELLORAN_CONTENT_DIR);
+  if (!parsed.options) return parsed.exitStatus;
+  try {
+    return run(*parsed.options);
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+}
