@@ -169,7 +169,10 @@ void Engine::RunStarts() {
   // Start may enable further components; they start in this same pass.
   for (size_t i = 0; i < m_pendingStart.size(); ++i) {
     Component* c = m_pendingStart[i];
-    if (!c || c->m_started || !c->m_live) continue;
+    if (!c) continue;
+    c->m_pendingIndex = -1;
+    m_pendingStart[i] = nullptr;
+    if (c->m_started || !c->m_live) continue;
     c->m_started = true;
     c->Start();
   }
@@ -177,18 +180,26 @@ void Engine::RunStarts() {
 }
 
 void Engine::ComponentLive(Component* c) {
-  m_live.push_back(c);
-  if (!c->m_started) m_pendingStart.push_back(c);
+  if (c->m_liveIndex < 0) {
+    c->m_liveIndex = static_cast<int>(m_live.size());
+    m_live.push_back(c);
+  }
+  if (!c->m_started && c->m_pendingIndex < 0) {
+    c->m_pendingIndex = static_cast<int>(m_pendingStart.size());
+    m_pendingStart.push_back(c);
+  }
 }
 
 void Engine::ComponentDead(Component* c) {
-  for (auto& p : m_live)
-    if (p == c) {
-      p = nullptr;
-      m_liveHoles = true;
-    }
-  for (auto& p : m_pendingStart)
-    if (p == c) p = nullptr;
+  if (c->m_liveIndex >= 0) {
+    m_live[static_cast<size_t>(c->m_liveIndex)] = nullptr;
+    c->m_liveIndex = -1;
+    m_liveHoles = true;
+  }
+  if (c->m_pendingIndex >= 0) {
+    m_pendingStart[static_cast<size_t>(c->m_pendingIndex)] = nullptr;
+    c->m_pendingIndex = -1;
+  }
 }
 
 void Engine::ComponentDestroyed(Component* c) {
@@ -200,10 +211,15 @@ void Engine::ComponentDestroyed(Component* c) {
 }
 
 void Engine::Compact() {
-  if (m_liveHoles) {
-    m_live.erase(std::remove(m_live.begin(), m_live.end(), nullptr), m_live.end());
-    m_liveHoles = false;
+  if (!m_liveHoles) return;
+  size_t out = 0;
+  for (Component* c : m_live) {
+    if (!c) continue;
+    c->m_liveIndex = static_cast<int>(out);
+    m_live[out++] = c;
   }
+  m_live.resize(out);
+  m_liveHoles = false;
 }
 
 // ---------------------------------------------------------------- routines
@@ -341,10 +357,12 @@ void Engine::QueueDestroy(GameObject* obj) {
 
 void Engine::FlushDestroyed() {
   while (!m_destroyQueue.empty()) {
-    std::vector<GameObject*> batch;
+    std::vector<GameObject*>& batch = m_destroyBatch;
+    batch.clear();
     batch.swap(m_destroyQueue);
     // An object whose ancestor is also going is freed with it.
-    std::vector<GameObject*> tops;
+    std::vector<GameObject*>& tops = m_destroyTops;
+    tops.clear();
     for (GameObject* o : batch) {
       bool under = false;
       for (GameObject* p = o->parent(); p; p = p->parent())

@@ -140,6 +140,8 @@ class Engine {
   std::vector<InvokeEntry> m_invokes;
   Component::InvokeId m_nextInvokeId = 1;
   std::vector<GameObject*> m_destroyQueue;
+  std::vector<GameObject*> m_destroyBatch;  // reused so destruction frames do not allocate
+  std::vector<GameObject*> m_destroyTops;
 };
 
 // Game-facing clock, as effects and routines read it.

@@ -65,11 +65,12 @@ void Component::SendMessage(std::string_view name, const MessageArg& arg,
 }
 
 void Component::RegisterMessage(std::string name, std::function<void(const MessageArg&)> fn) {
-  m_handlers.push_back({std::move(name), std::move(fn)});
+  m_handlers.push_back(
+      {std::move(name), std::make_shared<const std::function<void(const MessageArg&)>>(std::move(fn))});
 }
 
 void Component::RegisterMessage(std::string name, std::function<void()> fn) {
-  m_handlers.push_back({std::move(name), [f = std::move(fn)](const MessageArg&) { f(); }});
+  RegisterMessage(std::move(name), [f = std::move(fn)](const MessageArg&) { f(); });
 }
 
 // ---------------------------------------------------------------- GameObject
@@ -251,8 +252,8 @@ bool GameObject::SendMessage(std::string_view name, const MessageArg& arg,
     for (size_t h = 0; h < c->m_handlers.size(); ++h) {
       if (c->m_handlers[h].name != name) continue;
       any = true;
-      auto fn = c->m_handlers[h].fn;  // copy: the handler may re-register
-      fn(arg);
+      auto fn = c->m_handlers[h].fn;  // keeps it alive if the handler re-registers
+      (*fn)(arg);
     }
   }
   if (!any && requireReceiver) Log::warn("message {} on {} has no receiver", name, m_name);
@@ -272,8 +273,10 @@ void GameObject::Destroy(GameObject* obj) {
 
 // 2D affine matrix [a c tx; b d ty] stored as {a, b, c, d, tx, ty}.
 void GameObject::worldMatrix(float m[6]) const {
+  // Most objects are never turned: skip the trigonometry for them.
   const float rad = localRotation * Mathf::PI / 180.0f;
-  const float cs = std::cos(rad), sn = std::sin(rad);
+  const float cs = localRotation == 0 ? 1.0f : std::cos(rad);
+  const float sn = localRotation == 0 ? 0.0f : std::sin(rad);
   float l[6] = {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,
                 localPosition.x, localPosition.y};
   if (!m_parent) {

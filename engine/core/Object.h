@@ -71,7 +71,9 @@ class Component {
   // The handlers this component answers, for SendMessage.
   struct Handler {
     std::string name;
-    std::function<void(const MessageArg&)> fn;
+    // Shared so that a delivery can hold the handler alive without copying it, even
+    // when the handler registers further handlers while it runs.
+    std::shared_ptr<const std::function<void(const MessageArg&)>> fn;
   };
   const std::vector<Handler>& handlers() const { return m_handlers; }
 
@@ -88,6 +90,8 @@ class Component {
   bool m_started = false;
   bool m_live = false;  // OnEnable called and OnDisable not yet
   bool m_destroyed = false;
+  int m_liveIndex = -1;     // place in the engine's update list
+  int m_pendingIndex = -1;  // place in the engine's list of first-frame steps to run
   std::vector<Handler> m_handlers;
 };
 
