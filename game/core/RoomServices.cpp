@@ -2,6 +2,8 @@
 #include "game/core/RoomServices.h"
 
 #include "game/core/XmlManager.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemDataBase.h"
 
 namespace zelloran {
 namespace {
@@ -16,6 +18,18 @@ RoomServices& RoomServices::instance() {
 }
 
 void RoomServices::Install(RoomServices* services) { g_installed = services; }
+
+void RoomServices::LoadItemCatalogue() {
+  if (ItemDataBase* catalogue = ItemDataBase::instance()) catalogue->LoadData();
+}
+
+void RoomServices::InitInventory() { Inventory::instance().Init(); }
+
+void RoomServices::AddStartingItem(const std::string& itemName) {
+  Inventory::instance().AddItem(itemName, false);
+}
+
+void RoomServices::ClearInventory() { Inventory::instance().Clear(); }
 
 bool RoomServices::IsTutorialNeeded() {
   return ParseBool(XmlManager::instance().LoadSavedData("Room", "NeedTutorial"));

@@ -1,10 +1,9 @@
-// The steps of a room's life that belong to parts of the game not built yet: the item
-// catalogue, the inventory, the hints, the quests, the achievements, the stage-select
-// screen's clear marker and the item-acquired display. The play controller and the UI hub
-// call them at their fixed places in the room's state actions; until those parts land,
-// the defaults below stand in for them, and this is the one place that says so.
-//
-// Each default is a no-op, except IsTutorialNeeded, which answers from the saved
+// The steps of a room's life that the play controller and the UI hub call at their fixed
+// places in the room's state actions, gathered here so that tests can install their own.
+// The item catalogue and the inventory are served by the items subsystem. The hints, the
+// quests, the achievements, the stage-select screen's clear marker and the item-acquired
+// display belong to parts of the game not built yet; until they land their defaults are
+// no-ops, and this is the one place that says so. IsTutorialNeeded answers from the saved
 // "NeedTutorial" flag exactly as the tutorial will.
 #pragma once
 
@@ -26,14 +25,14 @@ class RoomServices {
   static void Install(RoomServices* services);
 
   // --- entering a room (Init) ---
-  // The item catalogue of the current room. Not yet part of the game.
-  virtual void LoadItemCatalogue() {}
+  // The item catalogue of the current room.
+  virtual void LoadItemCatalogue();
   // The current room's hints from the save store. Not yet part of the game.
   virtual void InitHints() {}
-  // An empty inventory. Not yet part of the game.
-  virtual void InitInventory() {}
-  // A starting item, added without the acquire effect. Not yet part of the game.
-  virtual void AddStartingItem(const std::string& itemName) {}
+  // An empty inventory.
+  virtual void InitInventory();
+  // A starting item, added without the acquire effect.
+  virtual void AddStartingItem(const std::string& itemName);
 
   // --- playing (Play) ---
   // Whether the first-room tutorial is still to be done.
@@ -49,8 +48,8 @@ class RoomServices {
   virtual void UnlockAchievementStageClear(int room) {}
 
   // --- leaving (Exit) ---
-  // The inventory is emptied. Not yet part of the game.
-  virtual void ClearInventory() {}
+  // The inventory is emptied.
+  virtual void ClearInventory();
 
   // --- the UI hub ---
   // The item-acquired display queues the picture of an item just added. Not yet part of
