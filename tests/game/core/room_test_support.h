@@ -25,6 +25,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIModule.h"
+#include "game/GameSetup.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/LoadingSceneManager.h"
@@ -106,11 +107,10 @@ class RoomSceneTest : public ::testing::Test {
     engine::RegisterUIComponents(registry);
     engine::RegisterAudioComponents(registry);
     engine::RegisterAnimComponents(registry);
-    RegisterRoomUIComponents(registry);
-    RegisterCoreComponents(registry);
+    RegisterGameComponents(registry);
     engine::InstallSceneFiles(engine.scenes());
     engine.fixedDeltaTime(kFrame);
-    RegisterCoreProbes(driver);
+    RegisterGameProbes(driver);
 
     XmlManager::ResetInstance();
     LoadPlayerDataAsTitleWould();

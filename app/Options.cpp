@@ -1,0 +1,106 @@
+// Command-line parsing with CLI11, and the checks on the values it cannot make itself.
+#include "app/Options.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <iostream>
+#include <system_error>
+
+namespace zelloran {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLanguages =
+    "Korean, Japanese, Chinese, ChineseSimplified, ChineseTraditional, French, German, "
+    "Spanish, Portuguese, Russian, Italian, English";
+
+bool parseSize(const std::string& text, int& w, int& h) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  auto whole = [](std::string_view s, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && out > 0 && out <= 16384;
+  };
+  return whole(std::string_view(text).substr(0, x), w) &&
+         whole(std::string_view(text).substr(x + 1), h);
+}
+
+ParsedOptions usageError(const std::string& message) {
+  std::string line = message;
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  std::cerr << fmt::format("zelloran: {} (see zelloran --help)\n", line);
+  return {std::nullopt, kUsageError};
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& defaultContentDir) {
+  Options o;
+  std::string content, data, language, screen, scene, script;
+  double fixedDt = 0;
+
+  CLI::App app{"ZELLORAN: a touch-screen escape-room game in thirteen rooms.", "zelloran"};
+  app.set_version_flag("--version", std::string("zelloran ") + ZELLORAN_VERSION);
+  app.add_option("--content-dir", content, "Folder of the game's content")->type_name("DIR");
+  app.add_option("--data-dir", data, "Folder for saves and settings (default: the per-user one)")
+      ->type_name("DIR");
+  app.add_option("--system-language", language,
+                 std::string("Device language the game sees: ") + kLanguages)
+      ->type_name("NAME");
+  app.add_option("--screen", screen, "Window or offscreen size, e.g. 1920x1080")->type_name("WxH");
+  app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+  app.add_option("--scene", scene, "Start in this scene instead of the first one")
+      ->type_name("NAME");
+  app.add_option("--script", script, "Run an automation script, then exit with its status")
+      ->type_name("FILE");
+  app.add_option("--fixed-dt", fixedDt,
+                 "Advance every frame by exactly this many seconds, as fast as possible")
+      ->type_name("SECONDS");
+  app.add_flag("--headless", o.headless, "Run without a display or sound card");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return {std::nullopt, app.exit(e)};
+  } catch (const CLI::ParseError& e) {
+    return usageError(e.what());
+  }
+
+  std::error_code ec;
+  if (!content.empty()) {
+    o.contentDir = content;
+  } else {
+    o.contentDir = fs::is_directory(defaultContentDir, ec) ? defaultContentDir : "content";
+  }
+  if (!fs::is_directory(o.contentDir, ec))
+    return usageError(fmt::format("content folder {} does not exist", o.contentDir.string()));
+  if (!data.empty()) {
+    fs::create_directories(data, ec);
+    if (!fs::is_directory(data, ec))
+      return usageError(fmt::format("data folder {} cannot be created", data));
+    o.dataDir = data;
+  }
+  if (!language.empty()) {
+    o.systemLanguage = engine::ParseSystemLanguage(language);
+    if (!o.systemLanguage || *o.systemLanguage == engine::SystemLanguage::Unknown)
+      return usageError(fmt::format("unknown language {}; one of {}", language, kLanguages));
+  }
+  if (!screen.empty() && !parseSize(screen, o.width, o.height))
+    return usageError(fmt::format("--screen {} is not WIDTHxHEIGHT", screen));
+  if (!scene.empty()) o.scene = scene;
+  if (!script.empty()) {
+    if (!fs::is_regular_file(script, ec))
+      return usageError(fmt::format("script {} does not exist", script));
+    o.script = script;
+  }
+  if (fixedDt < 0 || fixedDt > 1)
+    return usageError(fmt::format("--fixed-dt {} is not between 0 and 1 second", fixedDt));
+  o.fixedDt = fixedDt;
+  return {o, 0};
+}
+
+}  // namespace zelloran

@@ -1,0 +1,40 @@
+// The command line of the zelloran binary: what a player, a tester or a script runner may
+// set, checked before anything starts so that a wrong value ends the run at once.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+namespace zelloran {
+
+struct Options {
+  std::filesystem::path contentDir;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<engine::SystemLanguage> systemLanguage;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool headless = false;
+  std::optional<std::string> scene;
+  std::optional<std::filesystem::path> script;
+  double fixedDt = 0;  // 0: the real clock
+};
+
+// What parsing came to: run with the options, or stop with a status after printing
+// (help and version print to standard output and stop with 0; a wrong command line
+// prints one line to standard error and stops with 2).
+struct ParsedOptions {
+  std::optional<Options> options;
+  int exitStatus = 0;
+};
+
+inline constexpr int kUsageError = 2;
+
+// `defaultContentDir` is where the build put the content; ./content when that is missing.
+ParsedOptions ParseOptions(int argc, const char* const* argv,
+                           const std::filesystem::path& defaultContentDir);
+
+}  // namespace zelloran

@@ -1,0 +1,315 @@
+// The automation driver's actions, waits and read-backs.
+#include "engine/automation/Driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIScreen.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTapFinger = 0;
+constexpr int kSecondFinger = 1;
+// Move frames of a pinch: few enough that every frame changes the fingers' distance a lot.
+constexpr int kPinchFrames = 4;
+
+std::string_view nextSegment(std::string_view& path) {
+  const size_t slash = path.find('/');
+  std::string_view part = path.substr(0, slash);
+  path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  return part;
+}
+
+// Depth-first over same-named siblings, so "A/B" finds B under the second A when the
+// first A has none.
+GameObject* findBelow(const std::vector<std::unique_ptr<GameObject>>& level,
+                      std::string_view path) {
+  while (path.starts_with('/')) path.remove_prefix(1);
+  if (path.empty()) return nullptr;
+  std::string_view rest = path;
+  const std::string_view part = nextSegment(rest);
+  for (const auto& obj : level) {
+    if (obj->name() != part) continue;
+    if (rest.empty()) return obj.get();
+    if (GameObject* found = findBelow(obj->children(), rest)) return found;
+  }
+  return nullptr;
+}
+
+std::string point(Vector2 p) { return fmt::format("({:g}, {:g})", p.x, p.y); }
+
+void dumpObject(const GameObject& obj, int depth, std::string& out) {
+  const char* state = obj.activeInHierarchy() ? "active"
+                      : obj.activeSelf()      ? "inactive parent"
+                                              : "inactive";
+  out += fmt::format("{:{}}{} ({})", "", depth * 2, obj.name(), state);
+  for (size_t i = 0; i < obj.components().size(); ++i)
+    out += fmt::format("{}{}", i == 0 ? ": " : ", ", obj.components()[i]->typeName());
+  out += '\n';
+  for (const auto& child : obj.children()) dumpObject(*child, depth + 1, out);
+}
+
+void dumpScene(const Scene& scene, std::string& out) {
+  out += fmt::format("scene {}\n", scene.name());
+  for (const auto& root : scene.roots()) dumpObject(*root, 1, out);
+}
+
+}  // namespace
+
+Driver::Driver(Engine& engine) : m_engine(engine) {}
+
+GameObject* Driver::Find(std::string_view path) const {
+  SceneManager& scenes = m_engine.scenes();
+  if (Scene* active = scenes.active())
+    if (GameObject* found = findBelow(active->roots(), path)) return found;
+  return findBelow(scenes.persistent().roots(), path);
+}
+
+int Driver::screenWidth() const { return RenderSystem::screenWidth(); }
+int Driver::screenHeight() const { return RenderSystem::screenHeight(); }
+
+Vector2 Driver::ToInput(Vector2 topLeft) const {
+  // Pixel rows count down from the top in a screenshot and up from the bottom in input.
+  return {topLeft.x, static_cast<float>(screenHeight() - 1) - topLeft.y};
+}
+
+bool Driver::OnScreen(Vector2 p) const {
+  return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(screenWidth()) &&
+         p.y < static_cast<float>(screenHeight());
+}
+
+Driver::Result Driver::TapPoint(const GameObject* obj, Vector2& topLeft) const {
+  if (!obj->activeInHierarchy())
+    return Result::Fail("an object active in hierarchy",
+                        fmt::format("{} is inactive", obj->path()));
+  Vector2 bottomLeft;
+  if (std::optional<Rect> rect = UIScreenRect(obj)) {
+    bottomLeft = rect->center();
+  } else if (const Collider2D* collider = obj->GetComponent<Collider2D>()) {
+    Camera* camera = Camera::main();
+    if (!camera) return Result::Fail("a main camera to see the collider", "no main camera");
+    Vector3 screen = camera->WorldToScreenPoint(collider->worldCenter());
+    bottomLeft = {screen.x, screen.y};
+  } else {
+    return Result::Fail("a UI rectangle or a collider", fmt::format("{} has neither", obj->path()));
+  }
+  topLeft = {bottomLeft.x, static_cast<float>(screenHeight() - 1) - bottomLeft.y};
+  if (!OnScreen(topLeft))
+    return Result::Fail(fmt::format("a point on the {}x{} screen", screenWidth(), screenHeight()),
+                        fmt::format("{} at {}", obj->path(), point(topLeft)));
+  return Result::Ok();
+}
+
+Driver::Result Driver::Tap(std::string_view path) {
+  GameObject* obj = Find(path);
+  if (!obj) return Result::Fail(fmt::format("an object at {}", path), "none");
+  if (quitRequested()) return GameQuit();
+  Vector2 p;
+  if (Result r = TapPoint(obj, p); !r) return r;
+  return TapAt(p);
+}
+
+Driver::Result Driver::TapAt(Vector2 topLeft) {
+  if (quitRequested()) return GameQuit();
+  if (!OnScreen(topLeft))
+    return Result::Fail(fmt::format("a point on the {}x{} screen", screenWidth(), screenHeight()),
+                        point(topLeft));
+  const Vector2 p = ToInput(topLeft);
+  InputState& input = m_engine.input();
+  input.PointerDown(kTapFinger, p);
+  Step();
+  input.PointerUp(kTapFinger, p);
+  Step();
+  Step();
+  return Result::Ok();
+}
+
+Driver::Result Driver::Swipe(Vector2 from, Vector2 to, double seconds) {
+  if (quitRequested()) return GameQuit();
+  for (Vector2 p : {from, to})
+    if (!OnScreen(p))
+      return Result::Fail(fmt::format("a point on the {}x{} screen", screenWidth(), screenHeight()),
+                          point(p));
+  InputState& input = m_engine.input();
+  input.PointerDown(kTapFinger, ToInput(from));
+  if (!Step()) return Result::Ok();
+  const double start = m_engine.unscaledTime();
+  for (;;) {
+    // Where the finger is in the frame about to run, judged by the last frame's length.
+    double t = 1.0;
+    if (seconds > 0) t = (m_engine.unscaledTime() + m_engine.unscaledDeltaTime() - start) / seconds;
+    if (t > 1.0 - 1e-6) t = 1.0;
+    input.PointerMove(kTapFinger, ToInput(Vector2::Lerp(from, to, static_cast<float>(t))));
+    if (!Step() || t == 1.0) break;
+  }
+  input.PointerUp(kTapFinger, ToInput(to));
+  Step();
+  Step();
+  return Result::Ok();
+}
+
+Driver::Result Driver::Pinch(bool out, std::optional<Vector2> centreTopLeft) {
+  if (quitRequested()) return GameQuit();
+  const Vector2 centre = centreTopLeft.value_or(
+      Vector2{static_cast<float>(screenWidth()) / 2, static_cast<float>(screenHeight()) / 2});
+  if (!OnScreen(centre))
+    return Result::Fail(fmt::format("a point on the {}x{} screen", screenWidth(), screenHeight()),
+                        point(centre));
+  // Fingers side by side; stacked when the centre lies on the bottom row, where two
+  // fingers side by side would lie on one ray from the input origin.
+  const Vector2 c = ToInput(centre);
+  const Vector2 axis = std::fabs(c.y) < 1 ? Vector2{0, 1} : Vector2{1, 0};
+  const float wide = static_cast<float>(std::min(screenWidth(), screenHeight())) * 0.35f;
+  const float narrow = wide * 0.25f;
+  const float from = out ? narrow : wide, to = out ? wide : narrow;
+
+  InputState& input = m_engine.input();
+  input.PointerDown(kTapFinger, c - axis * from);
+  input.PointerDown(kSecondFinger, c + axis * from);
+  if (!Step()) return Result::Ok();
+  for (int i = 1; i <= kPinchFrames; ++i) {
+    const float half = Mathf::Lerp(from, to, static_cast<float>(i) / kPinchFrames);
+    input.PointerMove(kTapFinger, c - axis * half);
+    input.PointerMove(kSecondFinger, c + axis * half);
+    if (!Step()) return Result::Ok();
+  }
+  input.PointerUp(kTapFinger, c - axis * to);
+  input.PointerUp(kSecondFinger, c + axis * to);
+  Step();
+  Step();
+  return Result::Ok();
+}
+
+Driver::Result Driver::Back() {
+  if (quitRequested()) return GameQuit();
+  m_engine.input().KeyDown(Key::Escape);
+  Step();
+  m_engine.input().KeyUp(Key::Escape);
+  Step();
+  return Result::Ok();
+}
+
+Driver::Result Driver::Frames(int n) {
+  if (quitRequested()) return GameQuit();
+  for (int i = 0; i < n; ++i)
+    if (!Step()) break;
+  return Result::Ok();
+}
+
+Driver::Result Driver::Wait(double seconds) {
+  if (quitRequested()) return GameQuit();
+  const double end = m_engine.unscaledTime() + seconds;
+  // The slack keeps summed fixed frame times (0.1 × 3 is not 0.3) from adding a frame.
+  while (m_engine.unscaledTime() + 1e-9 < end && Step()) {
+  }
+  return Result::Ok();
+}
+
+Driver::Result Driver::RunUntil(const std::function<bool()>& done, double timeoutSeconds,
+                                const std::string& expected,
+                                const std::function<std::string()>& found) {
+  const double end = m_engine.unscaledTime() + timeoutSeconds;
+  while (!done()) {
+    if (m_engine.unscaledTime() + 1e-9 >= end)
+      return Result::Fail(expected, fmt::format("{} after {:g} s", found(), timeoutSeconds));
+    if (!Step()) return GameQuit();
+  }
+  return Result::Ok();
+}
+
+Driver::Result Driver::WaitScene(const std::string& name, double timeoutSeconds) {
+  auto current = [this] {
+    Scene* s = m_engine.scenes().active();
+    return s ? s->name() : std::string();
+  };
+  return RunUntil([&] { return current() == name; }, timeoutSeconds, fmt::format("scene {}", name),
+                  [&] { return fmt::format("scene {}", current()); });
+}
+
+Driver::Result Driver::WaitActive(std::string_view path, double timeoutSeconds) {
+  auto state = [&] {
+    const GameObject* obj = Find(path);
+    return !obj                       ? std::string("no such object")
+           : obj->activeInHierarchy() ? std::string("active")
+                                      : std::string("inactive");
+  };
+  return RunUntil([&] { return state() == "active"; }, timeoutSeconds,
+                  fmt::format("{} active", path), state);
+}
+
+Driver::Result Driver::WaitUntil(const std::string& probe, const std::string& value,
+                                 double timeoutSeconds) {
+  auto it = m_probes.find(probe);
+  if (it == m_probes.end())
+    return Result::Fail(fmt::format("a probe named {}", probe),
+                        fmt::format("probes {}", fmt::join(probeNames(), ", ")));
+  const auto& fn = it->second;
+  return RunUntil([&] { return fn() == value; }, timeoutSeconds,
+                  fmt::format("{} \"{}\"", probe, value),
+                  [&] { return fmt::format("\"{}\"", fn()); });
+}
+
+std::string Driver::TextOf(const GameObject* obj) const {
+  if (const Text* own = obj->GetComponent<Text>()) return own->text();
+  if (const Text* below = obj->GetComponentInChildren<Text>()) return below->text();
+  return {};
+}
+
+Driver::Result Driver::Dump(std::string_view path, std::string& out) const {
+  if (path.empty()) {
+    if (Scene* active = m_engine.scenes().active()) dumpScene(*active, out);
+    dumpScene(m_engine.scenes().persistent(), out);
+    return Result::Ok();
+  }
+  const GameObject* obj = Find(path);
+  if (!obj) return Result::Fail(fmt::format("an object at {}", path), "none");
+  dumpObject(*obj, 0, out);
+  return Result::Ok();
+}
+
+Driver::Result Driver::Screenshot(const std::string& pngPath) {
+  // A frame must exist before it can be written.
+  if (m_engine.frameCount() == 0) Step();
+  RenderDevice* device = m_engine.backend() ? m_engine.backend()->renderDevice() : nullptr;
+  if (!device) return Result::Fail("a device that draws frames", "none");
+  if (!device->SaveScreenshot(pngPath))
+    return Result::Fail(fmt::format("a PNG written to {}", pngPath),
+                        "the device could not write it");
+  return Result::Ok();
+}
+
+void Driver::RegisterProbe(std::string name, std::function<std::string()> probe) {
+  m_probes[std::move(name)] = std::move(probe);
+}
+
+std::optional<std::string> Driver::Probe(std::string_view name) const {
+  auto it = m_probes.find(name);
+  if (it == m_probes.end()) return std::nullopt;
+  return it->second();
+}
+
+std::vector<std::string> Driver::probeNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, fn] : m_probes) names.push_back(name);
+  return names;
+}
+
+bool Driver::Step() {
+  if (m_engine.QuitRequested()) return false;
+  m_engine.Step();
+  return true;
+}
+
+Driver::Result Driver::GameQuit() const {
+  return Result::Fail("the game still running", "it was asked to quit");
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The game's registrations and start-up settings.
+#include "game/GameSetup.h"
+
+#include <algorithm>
+
+#include "engine/assets/Settings.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/automation/Driver.h"
+#include "game/core/CoreComponents.h"
+#include "game/items/ItemComponents.h"
+#include "game/items/ItemProbes.h"
+#include "game/room/CameraComponents.h"
+#include "game/room/RoomUIComponents.h"
+
+namespace zelloran {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  RegisterCoreComponents(registry);
+  RegisterRoomUIComponents(registry);
+  RegisterCameraComponents(registry);
+  RegisterItemComponents(registry);
+}
+
+void RegisterGameProbes(engine::Driver& driver) {
+  RegisterCoreProbes(driver);
+  driver.RegisterProbe("camera", CameraProbe);
+  driver.RegisterProbe("inventory", InventoryProbe);
+  driver.RegisterProbe("using-item", UsingItemProbe);
+}
+
+std::vector<std::string> SceneOrder() { return engine::Settings::instance().list("SceneOrder"); }
+
+std::string FirstScene() {
+  const engine::Settings& settings = engine::Settings::instance();
+  if (std::string first = settings.get("FirstScene"); !first.empty()) return first;
+  std::vector<std::string> order = SceneOrder();
+  return order.empty() ? std::string() : order.front();
+}
+
+void PrepareStart(const std::string& scene) {
+  const std::vector<std::string> order = SceneOrder();
+  const auto title = std::find(order.begin(), order.end(), "TitleScene");
+  const auto start = std::find(order.begin(), order.end(), scene);
+  // The title and what leads to it read the player data themselves.
+  if (title == order.end() || start <= title) return;
+  LoadPlayerDataAsTitleWould();
+  EnterRoomAsCardWould(scene);
+}
+
+}  // namespace zelloran

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every package the game needs to build, run and test on Debian 12. Run as root
+# (or as a user with sudo). Skips apt entirely when everything is already there, so the
+# test command stays quick on a machine that has run it before.
+set -euo pipefail
+
+packages=(
+  cmake g++ pkg-config ninja-build ccache
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
+  libfontconfig-dev fonts-noto-cjk xvfb xauth
+  libgtest-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [[ ${#missing[@]} -eq 0 ]]; then
+  echo "setup-deps: all packages present"
+  exit 0
+fi
+
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup-deps: run as root to install: ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+echo "setup-deps: installing ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${packages[@]}"
