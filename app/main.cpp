@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Settings.h"
-#include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/automation/Driver.h"
 #include "engine/automation/ScriptRunner.h"

@@ -10,6 +10,7 @@
 #include "game/items/ItemComponents.h"
 #include "game/items/ItemProbes.h"
 #include "game/room/CameraComponents.h"
+#include "game/room/RoomObjectComponents.h"
 #include "game/room/RoomUIComponents.h"
 
 namespace zelloran {
@@ -19,6 +20,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterRoomUIComponents(registry);
   RegisterCameraComponents(registry);
   RegisterItemComponents(registry);
+  RegisterRoomObjectComponents(registry);
 }
 
 void RegisterGameProbes(engine::Driver& driver) {

@@ -63,7 +63,12 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Impl>()) {
   m->options = options;
   const bool headless = options.headless;
-  if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (headless) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // Nothing is shown, so frames need no GL context: starting one costs more than the
+    // game's own start-up.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  }
   // The mouse is touch 0 and fingers are fingers: no event may count twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

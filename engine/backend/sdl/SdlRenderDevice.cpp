@@ -121,7 +121,8 @@ void SdlRenderDevice::DrawRect(const DrawCommand& cmd) {
   const SDL_Color c{channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
                     channel(cmd.color.a)};
   if (cmd.rotation == 0) {
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    // Opaque fills (the camera's background) need no blending, which is far cheaper.
+    SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     const SDL_FRect r{cmd.dst.x, cmd.dst.y, cmd.dst.width, cmd.dst.height};
     SDL_RenderFillRectF(m_renderer, &r);

@@ -7,8 +7,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <system_error>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
@@ -19,6 +26,37 @@ constexpr float kStepRatio = 1.1f;
 // Rasterising a large SVG takes milliseconds; past this much in one frame, pictures that
 // already have a texture at another size make do with it until a later frame.
 constexpr double kRasterBudgetSeconds = 0.008;
+
+// Rasters of SVG files are kept on disk between runs: decoding a PNG is several times
+// cheaper than rasterising the vector picture again, which matters most at start-up.
+// The name carries the source's path, size and time, so an edited picture is redrawn.
+std::filesystem::path rasterCacheDir() {
+  static const std::filesystem::path dir = [] {
+    namespace fs = std::filesystem;
+    if (const char* off = std::getenv("ZELLORAN_NO_RASTER_CACHE"); off && *off) return fs::path();
+    fs::path base;
+    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) base = x;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".cache";
+    if (base.empty()) return fs::path();
+    std::error_code ec;
+    fs::path d = base / "zelloran" / "rasters";
+    fs::create_directories(d, ec);
+    return ec ? fs::path() : d;
+  }();
+  return dir;
+}
+
+std::filesystem::path rasterCachePath(const std::filesystem::path& svg, int w, int h) {
+  const std::filesystem::path dir = rasterCacheDir();
+  if (dir.empty()) return {};
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(svg, ec);
+  if (ec) return {};
+  const auto time = std::filesystem::last_write_time(svg, ec).time_since_epoch().count();
+  if (ec) return {};
+  const size_t key = std::hash<std::string>{}(fmt::format("{}|{}|{}", svg.string(), size, time));
+  return dir / fmt::format("{:016x}-{}x{}.png", key, w, h);
+}
 
 bool isSvg(const std::filesystem::path& p) {
   std::string ext = p.extension().string();
@@ -146,11 +184,31 @@ SdlSpriteCache::Entry* SdlSpriteCache::rasterise(const Sprite& sprite, File& fil
     h = std::max(1, static_cast<int>(static_cast<float>(h) * shrink));
   }
   SDL_Surface* s = nullptr;
-  if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-    s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+  const std::filesystem::path cached = rasterCachePath(sprite.file, w, h);
+  std::error_code ec;
+  if (!cached.empty() && std::filesystem::is_regular_file(cached, ec)) {
+    s = IMG_Load(cached.c_str());
+    if (s && (s->w != w || s->h != h)) {
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
   }
-  m_rasterSeconds += seconds() - start;
+  if (!s) {
+    if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+      s = IMG_LoadSizedSVG_RW(rw, w, h);
+      SDL_RWclose(rw);
+    }
+    m_rasterSeconds += seconds() - start;
+    if (s && !cached.empty()) {
+      // Written beside its final name and renamed, so a reader never sees half a file.
+      // Not counted against the frame's rasterising budget: it happens once per picture.
+      const std::filesystem::path tmp = cached.string() + fmt::format(".{}.tmp", getpid());
+      if (IMG_SavePNG(s, tmp.c_str()) == 0) std::filesystem::rename(tmp, cached, ec);
+      if (ec || std::filesystem::exists(tmp)) std::filesystem::remove(tmp, ec);
+    }
+  } else {
+    m_rasterSeconds += seconds() - start;
+  }
   if (!s) {
     Log::warn("cannot rasterise sprite {}: {}", sprite.file.string(), IMG_GetError());
     if (file.sizes.empty()) file.failed = true;

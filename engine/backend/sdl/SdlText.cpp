@@ -23,7 +23,6 @@ constexpr std::array<int, 4> kCollectionIndex{1, 0, 2, 3};
 constexpr const char* kCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 constexpr int kMaxPixels = 512;
-constexpr size_t kMaxFonts = 24;
 constexpr size_t kLineBudgetBytes = 48u << 20;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -69,22 +68,13 @@ bool FindCjkFont(FontFace face, std::filesystem::path& file, int& index) {
 }
 
 SdlText::SdlText(SDL_Renderer* renderer) : m_renderer(renderer) {
-  if (TTF_Init() != 0) {
-    Log::error("text disabled: {}", TTF_GetError());
-    return;
-  }
-  for (size_t f = 0; f < m_files.size(); ++f) {
-    FontFile& ff = m_files[f];
-    if (FindCjkFont(static_cast<FontFace>(f), ff.path, ff.index))
-      Log::info("font {}: {} face {}", kFamilies[f], ff.path.string(), ff.index);
-    else
-      Log::error("font {} not found (install fonts-noto-cjk): text will not show", kFamilies[f]);
-  }
+  if (TTF_Init() != 0) Log::error("text disabled: {}", TTF_GetError());
 }
 
 SdlText::~SdlText() {
   for (auto& [key, line] : m_lines) SDL_DestroyTexture(line.texture);
-  for (auto& [key, f] : m_fonts) TTF_CloseFont(f.font);
+  for (FaceFont& f : m_faces)
+    if (f.font) TTF_CloseFont(f.font);
   if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -92,22 +82,38 @@ int SdlText::pixels(float size) {
   return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixels);
 }
 
+const SdlText::FaceFont& SdlText::resolve(FontFace face) const {
+  FaceFont& ff = m_faces[index(face)];
+  if (!ff.resolved) {
+    ff.resolved = true;
+    if (FindCjkFont(face, ff.path, ff.index))
+      Log::info("font {}: {} face {}", kFamilies[index(face)], ff.path.string(), ff.index);
+    else
+      Log::error("font {} not found (install fonts-noto-cjk): text will not show",
+                 kFamilies[index(face)]);
+  }
+  return ff;
+}
+
 TTF_Font* SdlText::font(FontFace face, int px) {
-  const FontKey key{static_cast<int>(face), px};
-  if (auto it = m_fonts.find(key); it != m_fonts.end()) {
-    it->second.lastUse = m_frame;
-    return it->second.font;
+  resolve(face);
+  FaceFont& ff = m_faces[index(face)];
+  if (ff.path.empty() || !TTF_WasInit() || ff.failed) return nullptr;
+  // Opening a face of the collection costs tens of milliseconds, so each face is opened
+  // once and only its size changes: best fit tries many sizes in one frame.
+  if (!ff.font) {
+    ff.font = TTF_OpenFontIndex(ff.path.c_str(), px, ff.index);
+    if (!ff.font) {
+      Log::error("cannot open {}: {}", ff.path.string(), TTF_GetError());
+      ff.failed = true;
+      return nullptr;
+    }
+    ff.size = px;
+  } else if (ff.size != px) {
+    if (TTF_SetFontSize(ff.font, px) != 0) return nullptr;
+    ff.size = px;
   }
-  const FontFile& ff = m_files[index(face)];
-  if (ff.path.empty() || !TTF_WasInit()) return nullptr;
-  TTF_Font* f = TTF_OpenFontIndex(ff.path.c_str(), px, ff.index);
-  if (!f) {
-    if (!m_warned) Log::error("cannot open {}: {}", ff.path.string(), TTF_GetError());
-    m_warned = true;
-    return nullptr;
-  }
-  m_fonts[key] = {f, m_frame};
-  return f;
+  return ff.font;
 }
 
 float SdlText::LineWidth(const std::string& utf8, float size, FontFace face) {
@@ -176,22 +182,7 @@ void SdlText::EndFrame() {
       m_lines.erase(it);
     }
   }
-  trimFonts();
   ++m_frame;
-}
-
-void SdlText::trimFonts() {
-  // Best-fit layout tries many sizes; keep only the fonts that were used lately.
-  while (m_fonts.size() > kMaxFonts) {
-    auto oldest = m_fonts.end();
-    for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it)
-      if (it->second.lastUse < m_frame &&
-          (oldest == m_fonts.end() || it->second.lastUse < oldest->second.lastUse))
-        oldest = it;
-    if (oldest == m_fonts.end()) return;
-    TTF_CloseFont(oldest->second.font);
-    m_fonts.erase(oldest);
-  }
 }
 
 }  // namespace engine

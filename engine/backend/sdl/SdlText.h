@@ -1,6 +1,7 @@
 // Text through SDL2_ttf with the four regional faces of the Noto Sans CJK collection,
 // found through fontconfig; they also carry Latin and Cyrillic, so one family serves every
-// language of the game. Fonts are opened per face and pixel size; rendered lines are kept
+// language of the game. Each face is looked up and opened on first use, once, and resized
+// as needed; rendered lines are kept
 // as white textures (tinted when drawn, so fades cost nothing) and dropped when unused.
 #pragma once
 
@@ -35,18 +36,18 @@ class SdlText : public FontMetrics {
   void EndFrame();
 
   // The font file and face index used for a regional face; empty when none was found.
-  const std::filesystem::path& fontFile(FontFace face) const { return m_files[index(face)].path; }
-  int fontIndex(FontFace face) const { return m_files[index(face)].index; }
+  const std::filesystem::path& fontFile(FontFace face) const { return resolve(face).path; }
+  int fontIndex(FontFace face) const { return resolve(face).index; }
   size_t cachedLines() const { return m_lines.size(); }
 
  private:
-  struct FontFile {
+  struct FaceFont {
+    bool resolved = false;  // the file was looked up
     std::filesystem::path path;
     int index = 0;
-  };
-  struct Font {
     _TTF_Font* font = nullptr;
-    uint64_t lastUse = 0;
+    int size = 0;  // pixel size the font is set to
+    bool failed = false;
   };
   struct Line {
     SDL_Texture* texture = nullptr;
@@ -54,21 +55,18 @@ class SdlText : public FontMetrics {
     size_t bytes = 0;
     uint64_t lastUse = 0;
   };
-  using FontKey = std::pair<int, int>;                // face, pixel size
   using LineKey = std::tuple<std::string, int, int>;  // text, face, pixel size
 
   static size_t index(FontFace f) { return static_cast<size_t>(f); }
   static int pixels(float size);
+  const FaceFont& resolve(FontFace face) const;
   _TTF_Font* font(FontFace face, int px);
-  void trimFonts();
 
   SDL_Renderer* m_renderer;
-  std::array<FontFile, 4> m_files;
-  std::map<FontKey, Font> m_fonts;
+  mutable std::array<FaceFont, 4> m_faces;
   std::map<LineKey, Line> m_lines;
   size_t m_lineBytes = 0;
   uint64_t m_frame = 1;
-  bool m_warned = false;
   ApproximateFontMetrics m_fallback;  // layout still works when no font was found
 };
 

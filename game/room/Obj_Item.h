@@ -1,0 +1,32 @@
+// An item lying in the room: a touch puts its drop list into the inventory and takes the
+// object away. Some need a tool in use first; covering objects hide and show them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/room/Obj.h"
+
+namespace zelloran {
+
+class Obj_Item : public Obj {
+ public:
+  ENGINE_COMPONENT(Obj_Item)
+
+  bool b_isHided = false;
+  std::vector<std::string> dropItemNames;
+
+  bool isHided() const { return b_isHided; }
+  // The object is active exactly while it is not hidden.
+  void isHided(bool value);
+
+  // The room's "DropItem" list for this object, in order.
+  void LoadData();
+
+  bool CheckCondition_find() override;
+  void Find() override;
+
+  void Start() override;
+};
+
+}  // namespace zelloran
