@@ -60,6 +60,11 @@ class FieldReader {
     if (!has(name)) return;
     deferRef(str(name), [&slot](GameObject* o) { return bind(o, slot); });
   }
+  // A reference given by a path that the loader parsed out of a field itself.
+  template <typename T>
+  void refAt(const std::string& path, T*& slot) {
+    deferRef(path, [&slot](GameObject* o) { return bind(o, slot); });
+  }
   template <typename T>
   void refs(std::string_view name, std::vector<T*>& slots) {
     if (!has(name)) return;

@@ -55,6 +55,27 @@ void Button::OnPointerClick(PointerEventData&) {
     if (fn) fn();
   }
   if (clickTarget && !clickMessage.empty()) clickTarget->SendMessage(clickMessage, clickArg);
+  for (size_t i = 0; i < clickActions.size(); ++i) {
+    const ClickAction a = clickActions[i];  // a message may change the button's wiring
+    if (!a.target) continue;
+    if (a.message.empty()) a.target->SetActive(a.active);
+    else a.target->SendMessage(a.message);
+  }
+}
+
+bool Button::ParseClickAction(const std::string& entry, std::string& path, ClickAction& action) {
+  const size_t colon = entry.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == entry.size()) return false;
+  path = entry.substr(0, colon);
+  const std::string what = entry.substr(colon + 1);
+  action = {};
+  if (what == "SetActive(true)" || what == "SetActive(false)") {
+    action.active = what == "SetActive(true)";
+    return true;
+  }
+  if (what.find_first_of("() ") != std::string::npos) return false;
+  action.message = what;
+  return true;
 }
 
 }  // namespace engine

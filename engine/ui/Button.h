@@ -32,6 +32,17 @@ class Button : public Component, public IPointerClickHandler {
   std::string clickMessage;
   MessageArg clickArg;
 
+  // More wiring from scene files, run after the above in order: the `onClick` field is a
+  // "," list of "PATH:Message" (a message to that object) and "PATH:SetActive(true|false)".
+  struct ClickAction {
+    GameObject* target = nullptr;
+    std::string message;  // empty for SetActive
+    bool active = false;
+  };
+  std::vector<ClickAction> clickActions;
+  // Parses one entry; false when it is not of either form.
+  static bool ParseClickAction(const std::string& entry, std::string& path, ClickAction& action);
+
   // Its own flag and every fade group above it.
   bool IsInteractable() const;
   bool pressed() const;

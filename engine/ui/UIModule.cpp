@@ -142,6 +142,17 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     f.ref("clickTarget", b.clickTarget);
     b.clickMessage = f.str("clickMessage", b.clickMessage);
     if (f.has("clickArg")) b.clickArg = f.i("clickArg");
+    if (f.has("onClick")) {
+      const std::vector<std::string> entries = f.list("onClick");
+      b.clickActions.assign(entries.size(), {});  // sized first: references bind into it
+      for (size_t k = 0; k < entries.size(); ++k) {
+        std::string path;
+        if (!Button::ParseClickAction(entries[k], path, b.clickActions[k]))
+          f.fail("onClick entry '" + entries[k] +
+                 "' is neither PATH:Message nor PATH:SetActive(true|false)");
+        f.refAt(path, b.clickActions[k].target);
+      }
+    }
     ReadEnabled(b, f);
   });
   registry.add<ScrollRect>([](ScrollRect& s, FieldReader& f) {

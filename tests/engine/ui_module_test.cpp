@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -141,6 +142,34 @@ TEST_F(ModuleUI, SceneFilesSetTheFieldsOfEveryUIComponent) {
   EXPECT_FALSE(grid->enabled());
 }
 
+// What a Button's onClick wires runs on a click, in order, after the scene-wired message.
+class Opener : public Component {
+ public:
+  ENGINE_COMPONENT(Opener)
+  Opener() {
+    RegisterMessage("Open", [this] { log.push_back(gameObject()->Find("Door")->activeSelf()); });
+  }
+  std::vector<bool> log;  // whether the door was already open when the message came
+};
+
+TEST_F(ModuleUI, OnClickWiresMessagesAndActivationInOrder) {
+  ComponentRegistry::instance().add<Opener>();
+  auto scene = Load(R"xml(
+    <Object name="Room"><Opener/><Object name="Door" active="false"/></Object>
+    <Object name="Canvas"><RectTransform/><Canvas/>
+      <Object name="Key"><RectTransform/><Image/>
+        <Button onClick="/Room/Door:SetActive(true),/Room:Open,/Canvas/Key:SetActive(false)"/>
+      </Object>
+    </Object>)xml");
+  scene->Activate();
+  Button* key = scene->Find("Canvas/Key")->GetComponent<Button>();
+  PointerEventData click;
+  key->OnPointerClick(click);
+  EXPECT_TRUE(scene->Find("Room/Door")->activeSelf());
+  EXPECT_EQ(scene->Find("Room")->GetComponent<Opener>()->log, std::vector<bool>{true});
+  EXPECT_FALSE(scene->Find("Canvas/Key")->activeSelf());
+}
+
 struct BadCase {
   const char* name;
   const char* component;  // inside an object with a rect transform
@@ -167,7 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Padding", R"(<HorizontalLayoutGroup padding="1,2,3"/>)", "padding must be four"},
         BadCase{"PaddingWord", R"(<GridLayoutGroup padding="1,2,x,4"/>)", "padding must be four"},
         BadCase{"Constraint", R"(<GridLayoutGroup constraint="Fixed"/>)",
-                "unknown constraint \"Fixed\""}),
+                "unknown constraint \"Fixed\""},
+        BadCase{"ClickWithoutAction", R"(<Button onClick="/A"/>)", "neither PATH:Message"},
+        BadCase{"ClickCallsAFunction", R"x(<Button onClick="/A:Open(2)"/>)x",
+                "neither PATH:Message"},
+        BadCase{"ClickOnNothing", R"x(<Button onClick="/Missing:SetActive(true)"/>)x", "Missing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
