@@ -28,6 +28,9 @@ tap Canvas/Rooms/Room_001
 wait-scene Room_001 30
 wait 2
 screenshot "$demo/03-room-1.png"
+wait-until game-state "Story" 10
+wait 3
+screenshot "$demo/04-story.png"
 SCRIPT
 
 echo "play: no display found; running a scripted demo offscreen"
