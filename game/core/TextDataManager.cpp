@@ -1,15 +1,27 @@
 // Filling the general texts from TextData and choosing the loading tip.
 #include "game/core/TextDataManager.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "game/core/XmlManager.h"
 
 namespace zelloran {
 
-TextDataManager& TextDataManager::instance() {
-  static TextDataManager manager;
+namespace {
+std::unique_ptr<TextDataManager>& Slot() {
+  static std::unique_ptr<TextDataManager> manager;
   return manager;
 }
+}  // namespace
+
+TextDataManager& TextDataManager::instance() {
+  std::unique_ptr<TextDataManager>& slot = Slot();
+  if (!slot) slot.reset(new TextDataManager());
+  return *slot;
+}
+
+void TextDataManager::ResetInstance() { Slot().reset(); }
 
 TextDataManager::TextDataManager() {
   const XmlManager& store = XmlManager::instance();

@@ -15,6 +15,9 @@ namespace zelloran {
 class TextDataManager {
  public:
   static TextDataManager& instance();
+  // Drops the texts, so the next instance() reads them again from the current store. The
+  // store calls it when it is replaced, so the texts always come from the tables in use.
+  static void ResetInstance();
 
   // One of the ordinary tips (0 to 13), chosen uniformly at random; never the special one.
   std::string GetTipMessage() const;

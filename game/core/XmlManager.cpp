@@ -3,6 +3,8 @@
 // XmlManagerContent.cpp.
 #include "game/core/XmlManager.h"
 
+#include "game/core/TextDataManager.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -182,7 +184,10 @@ XmlManager& XmlManager::instance() {
   return *store;
 }
 
-void XmlManager::ResetInstance(std::unique_ptr<XmlManager> store) { Slot() = std::move(store); }
+void XmlManager::ResetInstance(std::unique_ptr<XmlManager> store) {
+  Slot() = std::move(store);
+  TextDataManager::ResetInstance();  // its texts came from the tables of the old store
+}
 
 XmlManager::XmlManager(std::shared_ptr<SaveFileSystem> files)
     : m_files(files ? std::move(files) : std::make_shared<SaveFileSystem>()) {
