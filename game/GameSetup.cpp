@@ -9,6 +9,8 @@
 #include "game/core/CoreComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/items/ItemProbes.h"
+#include "game/puzzles/PuzzleComponents.h"
+#include "game/puzzles/PuzzleProbe.h"
 #include "game/room/CameraComponents.h"
 #include "game/room/RoomObjectComponents.h"
 #include "game/room/RoomUIComponents.h"
@@ -21,6 +23,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCameraComponents(registry);
   RegisterItemComponents(registry);
   RegisterRoomObjectComponents(registry);
+  RegisterPuzzleComponents(registry);
 }
 
 void RegisterGameProbes(engine::Driver& driver) {
@@ -28,6 +31,7 @@ void RegisterGameProbes(engine::Driver& driver) {
   driver.RegisterProbe("camera", CameraProbe);
   driver.RegisterProbe("inventory", InventoryProbe);
   driver.RegisterProbe("using-item", UsingItemProbe);
+  driver.RegisterProbe("puzzle", PuzzleProbe);
 }
 
 std::vector<std::string> SceneOrder() { return engine::Settings::instance().list("SceneOrder"); }
