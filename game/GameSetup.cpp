@@ -13,6 +13,7 @@
 #include "game/puzzles/PuzzleProbe.h"
 #include "game/room/CameraComponents.h"
 #include "game/room/RoomObjectComponents.h"
+#include "game/room/StatefulObjectComponents.h"
 #include "game/room/RoomUIComponents.h"
 
 namespace zelloran {
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCameraComponents(registry);
   RegisterItemComponents(registry);
   RegisterRoomObjectComponents(registry);
+  RegisterStatefulObjectComponents(registry);
   RegisterPuzzleComponents(registry);
 }
 

@@ -14,7 +14,9 @@ void MessageDataBase::LoadData() {
       const auto language = static_cast<Language>(l);
       m.Set(language, store.LoadObjectMessageDataByIndex(i, std::string(LanguageName(language))));
     }
-    message_dic.emplace(store.LoadObjectMessageNameByIndex(i), std::move(m));
+    // Replaces an entry of the same name: a room left without its exit step (a restart
+    // into another room) must not keep speaking with the old room's texts.
+    message_dic.insert_or_assign(store.LoadObjectMessageNameByIndex(i), std::move(m));
   }
 }
 
