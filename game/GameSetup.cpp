@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/automation/Driver.h"
 #include "game/core/CoreComponents.h"
+#include "game/items/InventoryScreenComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/items/ItemProbes.h"
 #include "game/puzzles/PuzzleComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterRoomUIComponents(registry);
   RegisterCameraComponents(registry);
   RegisterItemComponents(registry);
+  RegisterInventoryScreenComponents(registry);
   RegisterRoomObjectComponents(registry);
   RegisterStatefulObjectComponents(registry);
   RegisterPuzzleComponents(registry);

@@ -12,6 +12,7 @@
 #include "game/core/Language.h"
 #include "game/core/LoadingSceneManager.h"
 #include "game/core/UIManager.h"
+#include "game/items/UI_AcquireItem.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
 #include "game/room/Effect_Clear.h"
@@ -44,6 +45,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     f.ref("effect_crossFade", m.effect_crossFade);
     f.ref("effect_clear", m.effect_clear);
     f.ref("internalAd_panel", m.internalAd_panel);
+    f.ref("ui_acquireItem", m.ui_acquireItem);
   });
   registry.add<LoadingSceneManager>([](LoadingSceneManager& l, engine::FieldReader& f) {
     f.ref("tip_text", l.tip_text);

@@ -1,6 +1,9 @@
 // The default room services and the switch to installed ones.
 #include "game/core/RoomServices.h"
 
+#include "game/core/UIManager.h"
+#include "game/items/UI_AcquireItem.h"
+
 #include "game/core/XmlManager.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemDataBase.h"
@@ -30,6 +33,11 @@ void RoomServices::AddStartingItem(const std::string& itemName) {
 }
 
 void RoomServices::ClearInventory() { Inventory::instance().Clear(); }
+
+void RoomServices::RegistItemSprite(const engine::Sprite* itemSprite) {
+  if (UIManager* ui = UIManager::instance(); ui && ui->ui_acquireItem)
+    ui->ui_acquireItem->RegistItemSprite(itemSprite);
+}
 
 bool RoomServices::IsTutorialNeeded() {
   return ParseBool(XmlManager::instance().LoadSavedData("Room", "NeedTutorial"));

@@ -52,9 +52,8 @@ class RoomServices {
   virtual void ClearInventory();
 
   // --- the UI hub ---
-  // The item-acquired display queues the picture of an item just added. Not yet part of
-  // the game.
-  virtual void RegistItemSprite(const engine::Sprite* itemSprite) {}
+  // The item-acquired display queues the picture of an item just added.
+  virtual void RegistItemSprite(const engine::Sprite* itemSprite);
 };
 
 }  // namespace zelloran

@@ -24,6 +24,7 @@ class Effect_CrossFade;
 class Effect_Stage;
 class SystemMessage;
 class TouchPoint;
+class UI_AcquireItem;
 
 class UIManager : public engine::Component {
  public:
@@ -48,6 +49,7 @@ class UIManager : public engine::Component {
   Effect_Clear* effect_clear = nullptr;
   // The end panel after the last room.
   engine::GameObject* internalAd_panel = nullptr;
+  UI_AcquireItem* ui_acquireItem = nullptr;
 
   void ClickInventoryButton();
   void ClickHintButton();

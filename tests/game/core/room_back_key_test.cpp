@@ -45,12 +45,12 @@ TEST_F(RoomBackKeyTest, ClosesTheNewestPanelThenTheOtherThenOpensThePauseMenu) {
   PopIn();
   hub().ClickHintButton();
   PopIn();
-  EXPECT_EQ(panels(), "UI_Placeholder,UI_Placeholder");
+  EXPECT_EQ(panels(), "UI_Inventory,UI_Placeholder");
 
   driver.Back();
   EXPECT_FALSE(Shown("HintPanel"));
   EXPECT_TRUE(Shown("InventoryPanel"));
-  EXPECT_EQ(panels(), "UI_Placeholder");
+  EXPECT_EQ(panels(), "UI_Inventory");
 
   driver.Back();
   EXPECT_FALSE(Shown("InventoryPanel"));
@@ -93,19 +93,22 @@ TEST_F(RoomBackKeyTest, ALaterPlayStartsAWatcherAgain) {
 struct ButtonCase {
   const char* button;
   const char* panel;
+  const char* panelClass;
 };
 
 TEST_F(RoomBackKeyTest, InRoomButtonsOpenTheirPanelsWithAClick) {
   EnterRoom(2);
   ASSERT_TRUE(RunUntilState(GameState::Play));
   const ButtonCase cases[] = {
-      {"Inventory", "InventoryPanel"}, {"Hint", "HintPanel"}, {"Pause", "PausePanel"}};
+      {"Inventory", "InventoryPanel", "UI_Inventory"},
+      {"Hint", "HintPanel", "UI_Placeholder"},
+      {"Pause", "PausePanel", "UI_Placeholder"}};
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.button);
     const size_t clicksBefore = Clicks();
     ASSERT_TRUE(driver.Tap(std::string("GameController/RoomFrame/Canvas/Buttons/") + c.button));
     EXPECT_TRUE(Shown(c.panel));
-    EXPECT_EQ(panels(), "UI_Placeholder");
+    EXPECT_EQ(panels(), c.panelClass);
     EXPECT_GE(Clicks(), clicksBefore + 1);
     // Its own close button closes it again.
     PopIn();

@@ -1,0 +1,55 @@
+// The item-acquired popup's queue of pictures and its timer.
+#include "game/items/UI_AcquireItem.h"
+
+#include "game/room/UI_View_Managaer.h"
+
+namespace zelloran {
+
+void UI_AcquireItem::Awake() {
+  UI::Awake();
+  engine::GameObject* body = gameObject()->child(0);
+  item_image = body ? body->GetComponent<engine::Image>() : nullptr;
+}
+
+// Show starts the pop-in and its sound itself, once per picture.
+void UI_AcquireItem::OnEnable() { UI_View_Managaer::AddShowingUI(this); }
+
+void UI_AcquireItem::OnDisable() {
+  UI::OnDisable();
+  if (item_image) item_image->sprite = nullptr;
+  itemSprite_buffer.clear();
+  // Hidden from outside while a picture was on show: the next item must still pop up, and a
+  // timer left running would close a popup that is no longer there.
+  b_showingItemSprite = false;
+  CancelInvoke(m_closeInvokeId);
+  m_closeInvokeId = 0;
+}
+
+void UI_AcquireItem::RegistItemSprite(const engine::Sprite* itemSprite) {
+  itemSprite_buffer.push_back(itemSprite);
+  if (!b_showingItemSprite) Show();
+}
+
+void UI_AcquireItem::Show() {
+  if (itemSprite_buffer.empty()) return;
+  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+  b_showingItemSprite = true;
+  if (item_image) item_image->sprite = itemSprite_buffer.front();
+  PlayEnableSound();
+  StartCoroutine(EnableEffect());
+  m_closeInvokeId = Invoke([this] { Close(); }, kShowDuration);
+}
+
+void UI_AcquireItem::Close() {
+  CancelInvoke(m_closeInvokeId);
+  m_closeInvokeId = 0;
+  if (!CanPossibleClose()) return;
+  b_showingItemSprite = false;
+  if (!itemSprite_buffer.empty()) itemSprite_buffer.pop_front();
+  if (itemSprite_buffer.empty())
+    gameObject()->SetActive(false);
+  else
+    Show();
+}
+
+}  // namespace zelloran
