@@ -13,6 +13,7 @@
 #include "game/puzzles/PuzzleComponents.h"
 #include "game/puzzles/PuzzleProbe.h"
 #include "game/room/CameraComponents.h"
+#include "game/room/DeviceObjectComponents.h"
 #include "game/room/RoomObjectComponents.h"
 #include "game/room/StatefulObjectComponents.h"
 #include "game/room/RoomUIComponents.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterInventoryScreenComponents(registry);
   RegisterRoomObjectComponents(registry);
   RegisterStatefulObjectComponents(registry);
+  RegisterDeviceObjectComponents(registry);
   RegisterPuzzleComponents(registry);
 }
 
