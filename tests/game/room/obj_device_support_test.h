@@ -46,29 +46,9 @@ class DeviceTest : public ObjTest {
   }
 
   void WriteDeviceTables() {
-    std::string items = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ItemData>\n";
-    std::string objects = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ObjectData>\n";
-    for (int room = 1; room <= 13; ++room) {
-      const std::string tag = RoomElementName(room);
-      items += "<" + tag + "><ItemData>";
-      int id = 1;
-      for (const char* item : kDeviceItems) {
-        items += "<Item_" + std::to_string(id) + " Id=\"" + std::to_string(id) + "\" Name=\"" +
-                 item + "\" Type=\"Normal\"/>";
-        ++id;
-      }
-      items += "</ItemData></" + tag + ">\n";
-      objects += "<" + tag + "><Obj_Message>";
-      for (const char* obj : kDeviceObjects)
-        objects += "<" + std::string(obj) + Texts(std::string(obj) + " text") + "/>";
-      objects += "</Obj_Message></" + tag + ">\n";
-    }
-    objects += "<Common_Message><Door><Close" + Texts("door closed") + "/><Open" +
-               Texts("door open") + "/></Door><Empty><Spot" + Texts("empty spot") +
-               "/></Empty></Common_Message>\n</ObjectData>\n";
-    items += "</ItemData>\n";
-    std::ofstream(content / "tables" / "ItemData.xml") << items;
-    std::ofstream(content / "tables" / "ObjectData.xml") << objects;
+    WriteRoomTables(kDeviceItems, kDeviceObjects, "",
+                    "<Door><Close" + Texts("door closed") + "/><Open" + Texts("door open") +
+                        "/></Door><Empty><Spot" + Texts("empty spot") + "/></Empty>");
   }
 
   static std::string OwnText(const std::string& object) { return "English " + object + " text"; }

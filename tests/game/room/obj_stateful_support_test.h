@@ -107,29 +107,9 @@ class StatefulTest : public ObjTest {
   }
 
   void WriteStatefulTables() {
-    std::string items = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ItemData>\n";
-    std::string objects = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ObjectData>\n";
-    for (int room = 1; room <= 13; ++room) {
-      const std::string tag = RoomElementName(room);
-      items += "<" + tag + "><ItemData>";
-      int id = 1;
-      for (const char* item : kStatefulItems) {
-        items += "<Item_" + std::to_string(id) + " Id=\"" + std::to_string(id) + "\" Name=\"" +
-                 item + "\" Type=\"Normal\"/>";
-        ++id;
-      }
-      items += "</ItemData></" + tag + ">\n";
-      objects += "<" + tag + "><Obj_Message>";
-      for (const char* obj : kStatefulObjects)
-        objects += "<" + std::string(obj) + Texts(std::string(obj) + " text") + "/>";
-      objects +=
-          "</Obj_Message><Obj_Item><Item_gem DropItem=\"item_gem\"/></Obj_Item></" + tag + ">\n";
-    }
-    objects += "<Common_Message><Empty><Spot" + Texts("empty spot") +
-               "/></Empty></Common_Message>\n</ObjectData>\n";
-    items += "</ItemData>\n";
-    std::ofstream(content / "tables" / "ItemData.xml") << items;
-    std::ofstream(content / "tables" / "ObjectData.xml") << objects;
+    WriteRoomTables(kStatefulItems, kStatefulObjects,
+                    "<Obj_Item><Item_gem DropItem=\"item_gem\"/></Obj_Item>",
+                    "<Empty><Spot" + Texts("empty spot") + "/></Empty>");
   }
 
   // An object of `Kind` with two children, "Open" and "Extra", both inactive.

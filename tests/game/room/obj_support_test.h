@@ -82,30 +82,41 @@ class ObjTest : public RoomUITest {
 
   // Every fixture room holds the same catalogue, object texts and drop lists.
   void WriteTables() {
-    std::string items = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ItemData>\n";
+    static constexpr const char* kSpeakingObjects[] = {"Speaker", "Item_knife", "Item_key",
+                                                       "Item_other", "Passage"};
+    std::string drops;
+    for (const char* obj : kObjTestItemObjects)
+      drops += "<" + std::string(obj) + " DropItem=\"" + kDrops + "\"/>";
+    WriteRoomTables(kObjTestItems, kSpeakingObjects, "<Obj_Item>" + drops + "</Obj_Item>",
+                    "<Empty><Spot" + Texts("empty spot") + "/></Empty>");
+  }
+
+  // Writes the same tables into every room: `items` as plain items numbered from 1, a
+  // message "<name> text" for each of `messageObjects`, `afterMessages` behind the
+  // messages, and `common` as the shared messages.
+  template <typename Items, typename Objects>
+  void WriteRoomTables(const Items& items, const Objects& messageObjects,
+                       const std::string& afterMessages, const std::string& common) {
+    std::string itemXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ItemData>\n";
     std::string objects = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ObjectData>\n";
     for (int room = 1; room <= 13; ++room) {
       const std::string tag = RoomElementName(room);
-      items += "<" + tag + "><ItemData>";
+      itemXml += "<" + tag + "><ItemData>";
       int id = 1;
-      for (const char* item : kObjTestItems) {
-        items += "<Item_" + std::to_string(id) + " Id=\"" + std::to_string(id) + "\" Name=\"" +
-                 item + "\" Type=\"Normal\"/>";
+      for (const char* item : items) {
+        itemXml += "<Item_" + std::to_string(id) + " Id=\"" + std::to_string(id) + "\" Name=\"" +
+                   item + "\" Type=\"Normal\"/>";
         ++id;
       }
-      items += "</ItemData></" + tag + ">\n";
+      itemXml += "</ItemData></" + tag + ">\n";
       objects += "<" + tag + "><Obj_Message>";
-      for (const char* obj : {"Speaker", "Item_knife", "Item_key", "Item_other", "Passage"})
+      for (const char* obj : messageObjects)
         objects += "<" + std::string(obj) + Texts(std::string(obj) + " text") + "/>";
-      objects += "</Obj_Message><Obj_Item>";
-      for (const char* obj : kObjTestItemObjects)
-        objects += "<" + std::string(obj) + " DropItem=\"" + kDrops + "\"/>";
-      objects += "</Obj_Item></" + tag + ">\n";
+      objects += "</Obj_Message>" + afterMessages + "</" + tag + ">\n";
     }
-    objects += "<Common_Message><Empty><Spot" + Texts("empty spot") +
-               "/></Empty></Common_Message>\n</ObjectData>\n";
-    items += "</ItemData>\n";
-    std::ofstream(content / "tables" / "ItemData.xml") << items;
+    objects += "<Common_Message>" + common + "</Common_Message>\n</ObjectData>\n";
+    itemXml += "</ItemData>\n";
+    std::ofstream(content / "tables" / "ItemData.xml") << itemXml;
     std::ofstream(content / "tables" / "ObjectData.xml") << objects;
   }
 
