@@ -11,6 +11,7 @@
 #include "game/core/GameController.h"
 #include "game/core/Language.h"
 #include "game/core/LoadingSceneManager.h"
+#include "game/core/LocalizedText.h"
 #include "game/core/UIManager.h"
 #include "game/items/UI_AcquireItem.h"
 #include "game/core/UserData.h"
@@ -59,6 +60,12 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     f.refs("room_texts", s.room_texts);
   });
   registry.add<TitlePlaceholder>();
+  registry.add<LocalizedText>([](LocalizedText& t, engine::FieldReader& f) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+      const auto language = static_cast<Language>(i);
+      t.message.Set(language, f.str(LanguageName(language)));
+    }
+  });
 }
 
 void RegisterCoreProbes(engine::Driver& driver) {

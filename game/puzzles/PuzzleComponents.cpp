@@ -2,16 +2,21 @@
 #include "game/puzzles/PuzzleComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/puzzles/LockPuzzleComponents.h"
+#include "game/puzzles/LogicPuzzleComponents.h"
 #include "game/puzzles/Puzzle.h"
 #include "game/puzzles/Puzzle_Locker.h"
 #include "game/puzzles/Puzzle_Locker_Show.h"
+#include "game/puzzles/WaterPuzzleComponents.h"
 #include "game/room/RoomUIComponents.h"
 
 namespace zelloran {
 
 void RegisterPuzzleComponents(engine::ComponentRegistry& registry) {
-  // The puzzle kinds add themselves here as they arrive; the bases open no panel alone.
-  static_cast<void>(registry);
+  // The bases open no panel alone; each family of kinds registers its own types.
+  RegisterLockPuzzleComponents(registry);
+  RegisterLogicPuzzleComponents(registry);
+  RegisterWaterPuzzleComponents(registry);
 }
 
 void ReadPuzzleFields(Puzzle& puzzle, engine::FieldReader& f) {
