@@ -10,7 +10,12 @@ Everything is synthesised with the Python standard library and seeded random
 numbers, so a run reproduces the same files.
 
 Effects: 16-bit PCM mono, 44100 Hz, peak-normalised to -3 dBFS, with short fades
-at both ends so nothing clicks.
+at both ends so nothing clicks. Knocks, clicks and rattles first go through a
+look-ahead limiter so their body, not the first few samples of the contact, sets
+their loudness; steady tones and whistles (beeps, the squeak, a chime) are turned
+down below -3 dBFS where their loudest 100 ms would stand out. The shared kit
+("sfx_*": doors, lids, footsteps, breaking, water, puzzle parts...) is made from
+small physical models, described with each sound below.
 
 Music: 16-bit PCM mono, 22050 Hz (the loops are soft pads, bass and mellow lead
 voices with nothing above the 11 kHz that rate carries; it halves their size).
@@ -20,10 +25,15 @@ pentatonic scale and, for the livelier moods, light percussion. Notes that ring
 past the end of the loop, and the reverb, wrap round to its start, so the last
 sample runs straight into the first and the loop is seamless; the loop is then
 turned to start at a quiet zero crossing and gets 2 ms edge fades, so starting
-or stopping it does not click either. Peaks are normalised to -3 dBFS too.
+or stopping it does not click either. Peaks are normalised to -9 dBFS, 6 dB
+under the effects, so the music sits behind them (loop RMS about -22 to -25 dB
+against the effects' typical -17 to -22 dB).
 
-The report lists duration, sample rate, peak and RMS level, and for loops a
-seam column "jump/level": the jump from the last to the first sample divided by
+The report lists duration, sample rate, peak and RMS level, the RMS of the
+loudest 100 ms ("loud": how loud an effect sounds while it plays; compare
+effects by this), the larger of the first and last sample in 16-bit steps
+("ends": 0 means the file starts and stops silently, so it cannot click), and
+for loops a seam column "jump/level": the jump from the last to the first sample divided by
 the typical step between neighbouring samples (seamless: about 1 or less), and
 the level of the first 50 ms against the last 50 ms in dB (seamless: near 0).
 """
@@ -41,6 +51,9 @@ OUT_DIR = os.path.join(os.path.dirname(HERE), "content", "sounds")
 SFX_RATE = 44100
 MUSIC_RATE = 22050
 PEAK_DB = -3.0
+# The loops play under the effects: 6 dB below the effects' peak level, which puts
+# their RMS some 6 dB under that of the typical effect.
+MUSIC_PEAK_DB = PEAK_DB - 6.0
 TWO_PI = 2.0 * math.pi
 
 
@@ -298,8 +311,76 @@ def write_wav(path, x, sr):
         w.writeframes(bytes(data))
 
 
-def finish_sfx(x, sr=SFX_RATE, fade_in=0.002, fade_out=0.012):
-    return normalise(fade_edges(x, sr, fade_in, fade_out))
+def limit(x, reduce_db, sr=SFX_RATE, lookahead=0.0015, release=0.04):
+    """A look-ahead peak limiter: everything above (peak - reduce_db) is turned down
+    smoothly, so a sharp click no longer sets the level of a whole knock or rattle
+    and the body of the sound comes up when the file is normalised. The gain is the
+    look-ahead minimum, recovering over `release`, then averaged over the look-ahead
+    window (so it is fully down by the time the peak arrives, without a step)."""
+    n = len(x)
+    if n == 0 or reduce_db <= 0:
+        return x
+    thr = max(abs(v) for v in x) * 10.0 ** (-reduce_db / 20.0)
+    la = max(1, int(lookahead * sr))
+    # Sliding maximum of |x| over [i, i + la] (monotonic queue of indices).
+    amax = [0.0] * n
+    q = []
+    head = 0
+    j = 0
+    for i in range(n):
+        while j < n and j <= i + la:
+            a = abs(x[j])
+            while len(q) > head and abs(x[q[-1]]) <= a:
+                q.pop()
+            q.append(j)
+            j += 1
+        while q[head] < i:
+            head += 1
+        amax[i] = abs(x[q[head]])
+    k = 1.0 - math.exp(-1.0 / (release * sr))
+    g = 1.0
+    held = [0.0] * n
+    for i in range(n):
+        target = 1.0 if amax[i] <= thr else thr / amax[i]
+        g = target if target < g else g + (1.0 - g) * k
+        held[i] = g
+    out = [0.0] * n
+    acc = 0.0
+    for i in range(n):
+        acc += held[i]
+        if i >= la:
+            acc -= held[i - la]
+        out[i] = x[i] * acc / min(i + 1, la)
+    return out
+
+
+def finish_sfx(x, sr=SFX_RATE, fade_in=0.002, fade_out=0.012, limit_db=0.0, max_loud_db=None):
+    """Edge fades, optional limiting (limit_db), peak at -3 dBFS. With max_loud_db,
+    a steady tone or whistle whose loudest 100 ms would still be louder than that
+    is turned down to it (its peak then stays below -3 dBFS), so a pure tone does
+    not stand out against the noisier effects."""
+    if limit_db:
+        x = limit(x, limit_db, sr)
+    x = normalise(fade_edges(x, sr, fade_in, fade_out))
+    if max_loud_db is not None:
+        loud = loudest_window_rms(x, sr)
+        cap = 10.0 ** (max_loud_db / 20.0)
+        if loud > cap:
+            x = [v * cap / loud for v in x]
+    return x
+
+
+def loudest_window_rms(x, sr, seconds=0.1):
+    """RMS of the loudest `seconds`-long stretch (10 ms steps): how loud a short
+    effect sounds while it plays, which the whole-file RMS of a short click or of a
+    sound with a quiet tail understates."""
+    w = min(len(x), max(1, int(seconds * sr)))
+    acc = [0.0]
+    for v in x:
+        acc.append(acc[-1] + v * v)
+    step = max(1, int(0.01 * sr))
+    best = max(acc[i + w] - acc[i] for i in range(0, len(x) - w + 1, step))
+    return math.sqrt(best / w)
 
 
 def trim(x, seconds, sr=SFX_RATE):
@@ -550,6 +631,1235 @@ SFX = {
     "wrong": sfx_wrong,
     "success": sfx_success,
 }
+
+
+# ----------------------------------------------------------------------------
+# Shared kit sounds (44100 Hz): the object and puzzle effects the rooms use.
+#
+# Their files are named "sfx_<what>.wav"; the functions that make them are
+# called kit_<what> (sfx_<what> would clash with the names above). Each one is
+# built from the small physical models below: impacts as damped partials over a
+# filtered noise click, creaks as stick-slip pulse trains through resonances,
+# water as bubbles (sines whose pitch rises as they die away) over a resonant
+# stream, and breaking or tearing as dense random grains. Every random choice
+# comes from a seeded generator of its own, so each file is reproducible.
+
+
+def scaled(x, peak=1.0):
+    """x scaled so that its largest sample is `peak` (mix gains then read as peaks)."""
+    top = max(abs(v) for v in x) or 1.0
+    return [v * peak / top for v in x]
+
+
+def burst(seconds, rnd, decay, sr=SFX_RATE):
+    """White noise with an exponential decay (time constant `decay` seconds)."""
+    n = max(1, int(seconds * sr))
+    k = decay * sr
+    return [rnd.uniform(-1.0, 1.0) * math.exp(-i / k) for i in range(n)]
+
+
+def filtered(x, kind, freq, q=0.7, sr=SFX_RATE):
+    return Biquad(kind, freq, q, sr).run(x)
+
+
+def swept(x, kind, freq_at, q, sr=SFX_RATE, every=32):
+    """x through a biquad whose frequency follows freq_at(u), u running 0..1 over x."""
+    bq = Biquad(kind, freq_at(0.0), q, sr)
+    n = len(x)
+    out = [0.0] * n
+    for i, v in enumerate(x):
+        if i % every == 0:
+            bq.set(freq_at(i / n))
+        out[i] = bq.tick(v)
+    return out
+
+
+def shaped(x, env_at):
+    """x times env_at(u), u running 0..1 over x."""
+    n = len(x)
+    return [v * env_at(i / n) for i, v in enumerate(x)]
+
+
+def knock(freq, partials, seconds, rnd, click=0.5, click_freq=2500, click_q=1.2,
+          click_decay=0.0015, attack=0.0004):
+    """One impact: the struck body's partials (freq × ratio, amplitude, t60) with a
+    short band-passed noise click for the contact itself. Peak about 1."""
+    sr = SFX_RATE
+    n = int(seconds * sr)
+    body = scaled(damped_partials(freq, n, sr, partials, attack=attack))
+    if click:
+        hit = filtered(burst(min(seconds, max(0.04, 6 * click_decay)), rnd, click_decay), "bp",
+                       click_freq, click_q)
+        mix_into(body, scaled(hit), 0, click)
+    return body
+
+
+def creak(seconds, rnd, rate_at, amp_at, resonances, ring=6.0):
+    """Stick-slip friction (hinges, floorboards, rusty metal): a train of short
+    alternating pulses whose rate rate_at(u) sets the creak's pitch, through
+    band-pass resonances [(freq, q, gain)] of the creaking body."""
+    sr = SFX_RATE
+    n = int(seconds * sr)
+    pulses = zeros(n)
+    t = 0.0
+    while t < seconds:
+        u = t / seconds
+        amp = amp_at(u) * (0.75 + 0.25 * rnd.random())
+        i = int(t * sr)
+        for k in range(40):
+            if i + k < n:
+                pulses[i + k] += amp * math.exp(-k / ring) * (1 if k % 2 == 0 else -0.6)
+        t += (1.0 / max(1.0, rate_at(u))) * (0.94 + 0.12 * rnd.random())
+    out = zeros(n)
+    for f, q, g in resonances:
+        mix_into(out, filtered(pulses, "bp", f, q), 0, g)
+    return scaled(out)
+
+
+def bubble(f0, seconds, decay, rise=0.6, sr=SFX_RATE):
+    """One bubble: a sine at f0 whose pitch climbs by `rise` (fraction) per decay
+    time while it dies away, as a bubble's ringing does when it reaches the surface."""
+    n = int(seconds * sr)
+    out = [0.0] * n
+    ph = 0.0
+    a = max(1, int(0.0015 * sr))
+    for i in range(n):
+        t = i / sr
+        ph += TWO_PI * f0 * (1.0 + rise * t / decay) / sr
+        out[i] = math.sin(ph) * math.exp(-t / decay) * min(1.0, i / a)
+    return tail_fade(out, sr, 0.004)
+
+
+def grains(n, rnd, rate_at, sr=SFX_RATE):
+    """Random single-sample impulses at rate_at(u) per second (the raw material of
+    crackle, tearing and rustle; filters afterwards give them their colour)."""
+    out = [0.0] * n
+    t = 0.0
+    dur = n / sr
+    while True:
+        r = max(1.0, rate_at(t / dur))
+        t += rnd.expovariate(r)
+        if t >= dur:
+            break
+        out[min(n - 1, int(t * sr))] += rnd.uniform(-1.0, 1.0)
+    return out
+
+
+def smooth_random(rnd, points):
+    """A slowly wandering curve on 0..1 (for fluttering levels): cosine-interpolated
+    random values at `points` evenly spaced knots."""
+    knots = [rnd.random() for _ in range(points + 1)]
+
+    def at(u):
+        x = min(points - 1e-9, max(0.0, u * points))
+        i = int(x)
+        f = 0.5 - 0.5 * math.cos(math.pi * (x - i))
+        return knots[i] * (1 - f) + knots[i + 1] * f
+    return at
+
+
+def env_at(attack, release):
+    """A 0..1 envelope over u: raised-cosine rise over the first `attack` and fall
+    over the last `release` fractions of the sound."""
+    def at(u):
+        v = 1.0
+        if u < attack:
+            v = 0.5 - 0.5 * math.cos(math.pi * u / attack)
+        if u > 1.0 - release:
+            v *= 0.5 + 0.5 * math.cos(math.pi * (u - 1.0 + release) / release)
+        return v
+    return at
+
+
+METAL_CLICK = [(1.0, 1.0, 0.02), (1.63, 0.6, 0.014), (2.71, 0.4, 0.009)]
+WOOD_BODY = [(1.0, 1.0, 0.1), (2.3, 0.55, 0.06), (3.9, 0.3, 0.04), (6.1, 0.12, 0.025)]
+
+
+def metal_click(freq, rnd, gain=1.0):
+    """A small hard metal contact (latch, detent, key): bright, over in ~20 ms."""
+    return [v * gain for v in knock(freq, METAL_CLICK, 0.05, rnd, click=0.7,
+                                    click_freq=freq * 1.4, click_q=1.5, click_decay=0.0008)]
+
+
+def wood_knock(freq, rnd, seconds=0.25, click=0.35, gain=1.0):
+    """A knock on wood: a low body with a dull contact (noise in a broad band around
+    six times the body's pitch)."""
+    return [v * gain for v in knock(freq, WOOD_BODY, seconds, rnd, click=click,
+                                    click_freq=freq * 6.0, click_q=0.8, click_decay=0.002)]
+
+
+# --- Puzzle panels ----------------------------------------------------------
+
+
+def kit_key_press():
+    """A keypad key: the press click (a hard snap at ~2.4 kHz over a small plastic
+    tock as the key bottoms out), and a softer, higher release click 70 ms later."""
+    sr = SFX_RATE
+    rnd = random.Random(1001)
+    out = zeros(int(0.14 * sr))
+    mix_into(out, metal_click(2400, rnd), 0, 0.8)
+    mix_into(out, knock(430, [(1, 1, 0.06), (2.6, 0.3, 0.03)], 0.07, rnd, click=0.0), int(0.002 * sr), 0.7)
+    mix_into(out, metal_click(3100, rnd), int(0.07 * sr), 0.35)
+    return finish_sfx(out, fade_in=0.0005, limit_db=5)
+
+
+def kit_wheel_turn():
+    """A combination wheel moving one step: three quick detent clicks of growing
+    strength as the spring climbs over the notch, then a low settling tock."""
+    sr = SFX_RATE
+    rnd = random.Random(1002)
+    out = zeros(int(0.17 * sr))
+    for k, (t, g) in enumerate(((0.0, 0.35), (0.026, 0.55), (0.05, 0.9))):
+        mix_into(out, metal_click(3000 + 180 * k, rnd), int(t * sr), g)
+    mix_into(out, knock(880, [(1, 1, 0.07), (2.2, 0.4, 0.04)], 0.09, rnd, click=0.3,
+                        click_freq=2000), int(0.058 * sr), 0.6)
+    return finish_sfx(out, fade_in=0.0005, limit_db=5)
+
+
+def kit_lamp_on():
+    """A relay pulls in (armature snap plus a contact bounce 6 ms later) and the lamp
+    hums: a 100 Hz mains buzz with its harmonics, swelling and dying out, with a
+    faint filament tink."""
+    sr = SFX_RATE
+    rnd = random.Random(1003)
+    dur = 0.65
+    n = int(dur * sr)
+    out = zeros(n)
+    mix_into(out, metal_click(2600, rnd), 0, 1.0)
+    mix_into(out, metal_click(4100, rnd), int(0.006 * sr), 0.45)
+    mix_into(out, knock(520, [(1, 1, 0.04), (2.4, 0.4, 0.02)], 0.06, rnd, click=0.0), 0, 0.4)
+    hum_n = n - int(0.02 * sr)
+    env = env_adsr(hum_n, sr, 0.05, 0.1, 0.8, 0.22)
+    hum = table_osc(100.0, hum_n, sr, [0.5, 1.0, 0.7, 0.55, 0.35, 0.3, 0.18, 0.12, 0.08, 0.05],
+                    env=env)
+    hum = filtered(hum, "hp", 150, 0.7)
+    mix_into(out, scaled(hum), int(0.02 * sr), 0.3)
+    mix_into(out, damped_partials(5200, int(0.2 * sr), sr, [(1, 1, 0.15), (1.5, 0.4, 0.08)]),
+             int(0.035 * sr), 0.05)
+    return finish_sfx(out, fade_in=0.0005, fade_out=0.03, limit_db=6)
+
+
+def kit_chalk_puff():
+    """A puff of chalk dust: a soft pat, then a breath of noise whose low-pass closes
+    from 2.6 kHz to 500 Hz as the cloud spreads, sprinkled with tiny dust grains."""
+    sr = SFX_RATE
+    rnd = random.Random(1004)
+    dur = 0.4
+    n = int(dur * sr)
+    out = zeros(n)
+    mix_into(out, wood_knock(160, rnd, 0.12, click=0.2), 0, 0.5)
+    puff = [v * (1 - math.exp(-i / (0.006 * sr))) * math.exp(-i / (0.085 * sr))
+            for i, v in enumerate(noise(n, rnd))]
+    puff = swept(puff, "lp", lambda u: 2600 * (500 / 2600) ** min(1.0, u * 1.6), 0.8)
+    mix_into(out, scaled(puff), int(0.01 * sr), 1.0)
+    dust = grains(n, rnd, lambda u: 120 * math.exp(-u * 3))
+    mix_into(out, scaled(filtered(dust, "hp", 3500, 0.7)), int(0.03 * sr), 0.12)
+    return finish_sfx(out, fade_out=0.05)
+
+
+def kit_tile_place():
+    """A small tile set into its place: a hard click-clack (the tile's edge lands,
+    then it settles flat 22 ms later) over a short wooden tock."""
+    sr = SFX_RATE
+    rnd = random.Random(1005)
+    out = zeros(int(0.16 * sr))
+    tile = [(1, 1, 0.03), (1.71, 0.5, 0.02), (2.93, 0.3, 0.012)]
+    mix_into(out, knock(1900, tile, 0.08, rnd, click=0.6, click_freq=3200), 0, 0.9)
+    mix_into(out, knock(1550, tile, 0.08, rnd, click=0.5, click_freq=2600), int(0.022 * sr), 0.6)
+    mix_into(out, wood_knock(480, rnd, 0.1, click=0.0), int(0.001 * sr), 0.45)
+    return finish_sfx(out, fade_in=0.0005, limit_db=4)
+
+
+def kit_iron_place():
+    """A heavy iron set into its slot: a dull thud of the weight, the iron's own
+    inharmonic ring (partials 1, 2.32, 4.25, 6.63 of 410 Hz), and a small bounce."""
+    sr = SFX_RATE
+    rnd = random.Random(1006)
+    dur = 0.55
+    out = zeros(int(dur * sr))
+    thud = knock(105, [(1, 1, 0.12), (2.1, 0.5, 0.07), (3.4, 0.25, 0.04)], 0.25, rnd,
+                 click=0.6, click_freq=1200, click_q=0.7, click_decay=0.003)
+    mix_into(out, thud, 0, 1.0)
+    ring = [(1, 1, 0.3), (2.32, 0.6, 0.18), (4.25, 0.35, 0.1), (6.63, 0.2, 0.06)]
+    mix_into(out, scaled(damped_partials(410, int(0.5 * sr), sr, ring, attack=0.0005)), 0, 0.4)
+    mix_into(out, scaled(damped_partials(432, int(0.3 * sr), sr, ring, attack=0.0005)),
+             int(0.045 * sr), 0.18)
+    return finish_sfx(out, fade_in=0.0005, fade_out=0.05, limit_db=5)
+
+
+def kit_card_slot():
+    """A card slid into a reader: a rising friction swish (band-passed noise moving
+    from 2.2 to 4.2 kHz as more of the card rubs the slot), then the latch click."""
+    sr = SFX_RATE
+    rnd = random.Random(1007)
+    dur = 0.42
+    out = zeros(int(dur * sr))
+    m = int(0.24 * sr)
+    swish = swept(noise(m, rnd), "bp", lambda u: 2200 + 2000 * u, 2.0)
+    flutter = smooth_random(rnd, 12)
+    swish = shaped(swish, lambda u: (0.3 + 0.7 * u) * env_at(0.15, 0.1)(u) * (0.6 + 0.4 * flutter(u)))
+    mix_into(out, scaled(swish), 0, 0.6)
+    mix_into(out, metal_click(2800, rnd), int(0.245 * sr), 1.0)
+    mix_into(out, knock(700, [(1, 1, 0.05), (2.5, 0.3, 0.02)], 0.08, rnd, click=0.0),
+             int(0.247 * sr), 0.5)
+    return finish_sfx(out, fade_out=0.03, limit_db=4)
+
+
+def kit_magnifier():
+    """A magnifying glass raised to the eye: a soft swish of the lens moving (noise
+    swept 600 Hz to 2 kHz) and a glassy glint (high chime partials) as it focuses."""
+    sr = SFX_RATE
+    rnd = random.Random(1008)
+    dur = 0.75
+    n = int(dur * sr)
+    out = zeros(n)
+    m = int(0.3 * sr)
+    swish = shaped(swept(noise(m, rnd), "bp", lambda u: 600 * (2000 / 600) ** u, 1.2),
+                   env_at(0.5, 0.5))
+    mix_into(out, scaled(swish), 0, 0.45)
+    glint = [(1, 1, 0.35), (2.0, 0.3, 0.2), (2.76, 0.25, 0.12), (5.4, 0.1, 0.06)]
+    mix_into(out, damped_partials(mtof(100), int(0.45 * sr), sr, glint), int(0.2 * sr), 0.5)
+    mix_into(out, damped_partials(mtof(107), int(0.4 * sr), sr, glint), int(0.26 * sr), 0.3)
+    out = reverb(out, sr, wet=0.35, size=0.6)
+    return finish_sfx(trim(out, dur), fade_out=0.1)
+
+
+def kit_wire_pick():
+    """A bent wire worked in a keyhole: a thin scrape (grainy high noise), a few
+    irregular metal ticks as it catches the pins, and a little twang of the wire."""
+    sr = SFX_RATE
+    rnd = random.Random(1009)
+    dur = 0.55
+    n = int(dur * sr)
+    out = zeros(n)
+    scrape = filtered(grains(n, rnd, lambda u: 2500 * (0.3 + math.sin(math.pi * u))), "hp", 3000, 0.7)
+    flutter = smooth_random(rnd, 9)
+    scrape = shaped(scrape, lambda u: env_at(0.1, 0.25)(u) * (0.35 + 0.65 * flutter(u)))
+    mix_into(out, scaled(scrape), 0, 0.35)
+    for t in (0.04, 0.13, 0.19, 0.3, 0.36):
+        mix_into(out, metal_click(rnd.uniform(4000, 6000), rnd), int(t * sr), rnd.uniform(0.5, 0.9))
+    twang = damped_partials(1320, int(0.15 * sr), sr, [(1, 1, 0.12), (2.08, 0.5, 0.07), (3.3, 0.3, 0.04)])
+    mix_into(out, scaled(twang), int(0.38 * sr), 0.35)
+    return finish_sfx(out, fade_out=0.04, limit_db=5)
+
+
+def water_stream(dur, rnd, res_at, bubbles_per_s, amp_at, hiss=0.25):
+    """A stream of water into a vessel: noise through the vessel's air resonance
+    res_at(u) (Q 6: the pitch you hear), a little broadband splash hiss, and bubbles
+    tuned around the resonance. The air column shortens as the vessel fills, so a
+    rising res_at gives the familiar rising pitch."""
+    sr = SFX_RATE
+    n = int(dur * sr)
+    src = noise(n, rnd)
+    tone = scaled(swept(src, "bp", res_at, 6.0))
+    body = scaled(swept(src, "bp", lambda u: res_at(u) * 0.5, 1.5))
+    splash = scaled(filtered(noise(n, rnd), "hp", 2500, 0.7))
+    out = [0.55 * a + 0.3 * b + hiss * c for a, b, c in zip(tone, body, splash)]
+    t = 0.0
+    while True:
+        t += rnd.expovariate(bubbles_per_s)
+        if t >= dur - 0.03:
+            break
+        u = t / dur
+        f = res_at(u) * rnd.uniform(0.8, 1.7)
+        b = bubble(f, 0.04, rnd.uniform(0.006, 0.014), rise=rnd.uniform(0.3, 0.8))
+        mix_into(out, b, int(t * sr), rnd.uniform(0.25, 0.7))
+    return shaped(out, amp_at)
+
+
+def kit_water_fill():
+    """A tap filling a cup: the tap's squeak-click, then a steady thin stream whose
+    pitch rises as the cup fills (resonance 380 Hz → 1.5 kHz, following 1/length of
+    the shrinking air column) with a bright splash hiss. Lasts 1 s, as long as the
+    cups' effect view stays up."""
+    sr = SFX_RATE
+    rnd = random.Random(1010)
+    dur = 1.0
+    n = int(dur * sr)
+    out = zeros(n)
+    mix_into(out, metal_click(1900, rnd), 0, 0.4)
+    flutter = smooth_random(rnd, 20)
+    stream = water_stream(dur - 0.04, rnd, lambda u: 380.0 / (1.0 - 0.75 * u), 55,
+                          lambda u: env_at(0.05, 0.1)(u) * (0.85 + 0.15 * flutter(u)), hiss=0.35)
+    mix_into(out, scaled(stream), int(0.04 * sr), 1.0)
+    return finish_sfx(out, fade_out=0.04)
+
+
+def kit_water_pour():
+    """Water poured from one cup into another: an opening glug, then a fuller, more
+    bubbly stream than the tap's, its pitch rising as the cup fills (350 Hz →
+    1.4 kHz), and two drips as the pour stops. Lasts 1 s, as long as the cups'
+    effect view stays up."""
+    sr = SFX_RATE
+    rnd = random.Random(1011)
+    dur = 1.0
+    n = int(dur * sr)
+    out = zeros(n)
+    mix_into(out, scaled(bubble(240, 0.09, 0.025, rise=0.9)), 0, 0.5)
+    flutter = smooth_random(rnd, 14)
+    stream = water_stream(0.84, rnd, lambda u: 350.0 / (1.0 - 0.75 * u), 95,
+                          lambda u: env_at(0.06, 0.16)(u) * (0.75 + 0.25 * flutter(u)), hiss=0.2)
+    mix_into(out, scaled(stream), int(0.03 * sr), 1.0)
+    for t, f in ((0.87, 1500), (0.93, 1750)):
+        mix_into(out, scaled(bubble(f, 0.05, 0.008, rise=1.2)), int(t * sr), 0.35)
+    return finish_sfx(out, fade_out=0.03)
+
+
+def kit_water_drain():
+    """A cup emptied down a drain: gurgling glugs (low bubbles every ~0.13 s, from
+    260–420 Hz sinking by a third as the cup empties) over a swirling stream whose
+    pitch falls as the air column lengthens, ending in a short slurp. Lasts 1 s, as
+    long as the cups' effect view stays up."""
+    sr = SFX_RATE
+    rnd = random.Random(1012)
+    dur = 1.0
+    n = int(dur * sr)
+    out = zeros(n)
+    flutter = smooth_random(rnd, 16)
+    stream = water_stream(0.82, rnd, lambda u: 1300.0 * (1.0 - 0.7 * u), 40,
+                          lambda u: env_at(0.08, 0.2)(u) * (0.6 + 0.4 * flutter(u)), hiss=0.12)
+    mix_into(out, scaled(stream), 0, 0.55)
+    t = 0.03
+    k = 0
+    while t < 0.8:
+        f = rnd.uniform(260, 420) * (1.0 - 0.45 * t)
+        mix_into(out, scaled(bubble(f, 0.1, rnd.uniform(0.02, 0.035), rise=rnd.uniform(0.8, 1.4))),
+                 int(t * sr), rnd.uniform(0.6, 1.0) * (1.0 if k % 2 == 0 else 0.75))
+        t += rnd.uniform(0.09, 0.17)
+        k += 1
+    m = int(0.17 * sr)
+    slurp = shaped(swept(noise(m, rnd), "bp", lambda u: 900 * (250 / 900) ** u, 3.0), env_at(0.2, 0.6))
+    mix_into(out, scaled(slurp), int(0.8 * sr), 0.6)
+    return finish_sfx(out, fade_out=0.03)
+
+
+# --- Doors, lids and passages -----------------------------------------------
+
+
+FLOORBOARD = [(1.0, 0.6, 0.15), (2.3, 1.0, 0.1), (3.9, 0.6, 0.07), (6.1, 0.3, 0.05),
+              (9.2, 0.15, 0.03)]
+
+
+def kit_footsteps():
+    """Four steps on a wooden floor, left-right, 0.36 s apart: each a heel "tok" (a
+    floorboard's partials on 120 Hz, strongest around 280-470 Hz so small speakers
+    carry it, with a dull contact at 1.1 kHz) and a softer toe contact 60 ms later;
+    the third board gives a little creak. A small room reverb joins the steps."""
+    sr = SFX_RATE
+    rnd = random.Random(1013)
+    dur = 1.45
+    out = zeros(int(dur * sr))
+    for k in range(4):
+        t = 0.02 + 0.36 * k + rnd.uniform(-0.015, 0.015)
+        side = 1.0 if k % 2 == 0 else 0.8
+        f = 120 * rnd.uniform(0.92, 1.08)
+        heel = knock(f, FLOORBOARD, 0.22, rnd, click=0.6, click_freq=1100, click_q=0.9,
+                     click_decay=0.003)
+        mix_into(out, heel, int(t * sr), side)
+        toe = knock(f * 1.5, FLOORBOARD, 0.15, rnd, click=0.6, click_freq=1600, click_q=0.9,
+                    click_decay=0.002)
+        mix_into(out, toe, int((t + 0.06) * sr), 0.45 * side)
+        if k == 2:
+            squeak = creak(0.16, rnd, lambda u: 120 + 80 * u, lambda u: math.sin(math.pi * u),
+                           [(700, 6.0, 1.0), (1500, 5.0, 0.5)])
+            mix_into(out, squeak, int((t + 0.04) * sr), 0.2)
+    out = reverb(out, sr, wet=0.3, size=0.5)
+    return finish_sfx(trim(out, dur), fade_out=0.04, limit_db=6)
+
+
+def kit_wood_open():
+    """A wooden door or lid opens: the catch lets go with a small wooden knock, then
+    the hinge creaks (stick-slip rate rising 70 → 170 per second through wood
+    resonances at 520 Hz and 1.3 kHz) and dies away."""
+    sr = SFX_RATE
+    rnd = random.Random(1014)
+    dur = 0.8
+    out = zeros(int(dur * sr))
+    mix_into(out, wood_knock(310, rnd, 0.15, click=0.5), 0, 0.55)
+    hinge = creak(0.6, rnd, lambda u: 70 + 100 * math.sin(0.5 * math.pi * u),
+                  lambda u: math.sin(math.pi * u) ** 0.8,
+                  [(520, 7.0, 1.0), (1300, 6.0, 0.6), (2600, 5.0, 0.2)])
+    mix_into(out, hinge, int(0.08 * sr), 0.7)
+    air = shaped(filtered(noise(int(0.6 * sr), rnd), "lp", 700), env_at(0.5, 0.5))
+    mix_into(out, scaled(air), int(0.1 * sr), 0.08)
+    return finish_sfx(out, fade_out=0.05)
+
+
+def kit_wood_close():
+    """A wooden door or lid closes: a short hinge creak, then the clap of wood on wood
+    (a 130 Hz body with a dull 800 Hz contact) and a small rattle of it settling."""
+    sr = SFX_RATE
+    rnd = random.Random(1015)
+    dur = 0.6
+    out = zeros(int(dur * sr))
+    hinge = creak(0.22, rnd, lambda u: 150 - 60 * u, lambda u: math.sin(math.pi * u),
+                  [(560, 7.0, 1.0), (1350, 6.0, 0.5)])
+    mix_into(out, hinge, 0, 0.25)
+    t = int(0.2 * sr)
+    mix_into(out, wood_knock(130, rnd, 0.35, click=0.55), t, 1.0)
+    mix_into(out, wood_knock(250, rnd, 0.12, click=0.4), t + int(0.035 * sr), 0.3)
+    mix_into(out, wood_knock(270, rnd, 0.1, click=0.4), t + int(0.058 * sr), 0.15)
+    return finish_sfx(out, fade_out=0.05, limit_db=6)
+
+
+def kit_door_open():
+    """A heavy door: the handle and bolt click back (two metal clicks and a low
+    knock), then the door swings on a slow, deep creak (35 → 95 pulses per second
+    through 300 Hz, 750 Hz and 1.6 kHz) with the rush of air it pushes."""
+    sr = SFX_RATE
+    rnd = random.Random(1016)
+    dur = 1.4
+    out = zeros(int(dur * sr))
+    mix_into(out, metal_click(1800, rnd), 0, 0.3)
+    mix_into(out, metal_click(1350, rnd), int(0.09 * sr), 0.35)
+    mix_into(out, wood_knock(120, rnd, 0.2, click=0.3), int(0.09 * sr), 0.3)
+    hinge = creak(1.05, rnd, lambda u: 35 + 60 * math.sin(math.pi * min(1.0, u * 0.7)) ** 1.2,
+                  lambda u: math.sin(math.pi * u) ** 0.7,
+                  [(300, 6.0, 1.0), (750, 6.0, 0.7), (1600, 5.0, 0.3)], ring=8.0)
+    mix_into(out, hinge, int(0.2 * sr), 1.0)
+    air = shaped(filtered(noise(int(1.0 * sr), rnd), "lp", 350), env_at(0.5, 0.5))
+    mix_into(out, scaled(air), int(0.3 * sr), 0.15)
+    out = reverb(out, sr, wet=0.3, size=0.9)
+    return finish_sfx(trim(out, dur), fade_out=0.1, limit_db=6)
+
+
+def kit_door_locked():
+    """A door handle tried against a lock: three rattles 0.1 s apart, each a metal
+    clack of the handle (2.1 and 3.4 kHz) and a dull thunk of the door in its frame,
+    the last one weaker."""
+    sr = SFX_RATE
+    rnd = random.Random(1017)
+    out = zeros(int(0.5 * sr))
+    for k, (t, g) in enumerate(((0.0, 1.0), (0.105, 0.85), (0.21, 0.9), (0.31, 0.5))):
+        t += rnd.uniform(-0.006, 0.006)
+        mix_into(out, metal_click(2100 + 120 * k, rnd), int(t * sr), 0.7 * g)
+        mix_into(out, metal_click(3400 - 90 * k, rnd), int((t + 0.004) * sr), 0.35 * g)
+        mix_into(out, wood_knock(115, rnd, 0.12, click=0.4), int((t + 0.008) * sr), 0.8 * g)
+    return finish_sfx(out, fade_out=0.04, limit_db=5)
+
+
+def kit_box_open():
+    """Cardboard flaps opened: two flaps, each a soft whump (noise at 500 Hz, low Q,
+    with a hollow 180 Hz body) after a short crinkle of the board bending."""
+    sr = SFX_RATE
+    rnd = random.Random(1018)
+    dur = 0.62
+    out = zeros(int(dur * sr))
+    for t, g in ((0.02, 1.0), (0.3, 0.85)):
+        m = int(0.16 * sr)
+        crinkle = filtered(grains(m, rnd, lambda u: 1800), "bp", 3000, 0.8)
+        crinkle = shaped(crinkle, env_at(0.5, 0.5))
+        mix_into(out, scaled(crinkle), int(t * sr), 0.3 * g)
+        w = int(0.2 * sr)
+        whump = [v * (1 - math.exp(-i / (0.008 * sr))) * math.exp(-i / (0.045 * sr))
+                 for i, v in enumerate(noise(w, rnd))]
+        whump = filtered(whump, "bp", 500, 0.9)
+        mix_into(out, scaled(whump), int((t + 0.09) * sr), 0.9 * g)
+        mix_into(out, knock(180, [(1, 1, 0.08), (2.2, 0.4, 0.04)], 0.15, rnd, click=0.0),
+                 int((t + 0.095) * sr), 0.35 * g)
+    return finish_sfx(out, fade_out=0.04, limit_db=3)
+
+
+def kit_paper_tear():
+    """Paper or canvas torn: a dense crackle of breaking fibres (random grains at
+    1.5–4 thousand a second through a 3.5 kHz band and a softer 900 Hz body) under
+    a fluttering envelope, speeding up into the final rip."""
+    sr = SFX_RATE
+    rnd = random.Random(1019)
+    dur = 0.6
+    n = int(dur * sr)
+    flutter = smooth_random(rnd, 10)
+    g = grains(n, rnd, lambda u: 1500 + 2500 * u * (0.6 + 0.4 * flutter(u)))
+    hi = scaled(filtered(g, "bp", 3500, 0.8))
+    body = scaled(filtered(g, "bp", 900, 1.2))
+    tear = [a + 0.5 * b for a, b in zip(hi, body)]
+    rough = smooth_random(rnd, 40)
+    tear = shaped(tear, lambda u: env_at(0.06, 0.12)(u) * (0.4 + 0.6 * u) * (0.5 + 0.5 * rough(u)))
+    return finish_sfx(tear, fade_out=0.03, limit_db=4)
+
+
+KIT = {
+    "sfx_key_press": kit_key_press,
+    "sfx_wheel_turn": kit_wheel_turn,
+    "sfx_lamp_on": kit_lamp_on,
+    "sfx_chalk_puff": kit_chalk_puff,
+    "sfx_tile_place": kit_tile_place,
+    "sfx_iron_place": kit_iron_place,
+    "sfx_card_slot": kit_card_slot,
+    "sfx_magnifier": kit_magnifier,
+    "sfx_wire_pick": kit_wire_pick,
+    "sfx_water_fill": kit_water_fill,
+    "sfx_water_pour": kit_water_pour,
+    "sfx_water_drain": kit_water_drain,
+    "sfx_footsteps": kit_footsteps,
+    "sfx_wood_open": kit_wood_open,
+    "sfx_wood_close": kit_wood_close,
+    "sfx_door_open": kit_door_open,
+    "sfx_door_locked": kit_door_locked,
+    "sfx_box_open": kit_box_open,
+    "sfx_paper_tear": kit_paper_tear,
+}
+
+
+# --- Furniture, containers and books ----------------------------------------
+
+
+def slide_rumble(seconds, rnd, centre, bumps_per_s, amp_at, q=1.1):
+    """Something sliding on wood (a drawer on its runners, a door on its track): a
+    low friction rumble (noise around `centre`) roughened by small bumps."""
+    sr = SFX_RATE
+    n = int(seconds * sr)
+    rub = scaled(filtered(noise(n, rnd), "bp", centre, q))
+    grit = scaled(filtered(grains(n, rnd, lambda u: bumps_per_s), "bp", centre * 2.5, 1.5))
+    flutter = smooth_random(rnd, max(2, int(seconds * 25)))
+    return shaped([a + 0.5 * b for a, b in zip(rub, grit)],
+                  lambda u: amp_at(u) * (0.6 + 0.4 * flutter(u)))
+
+
+def kit_drawer_open():
+    """A drawer pulled out: a small knock as it comes free, a wooden rumble on its
+    runners (noise around 420 Hz with gritty bumps) that speeds up and then eases,
+    and a soft thud at the stop."""
+    sr = SFX_RATE
+    rnd = random.Random(1020)
+    dur = 0.7
+    out = zeros(int(dur * sr))
+    mix_into(out, wood_knock(260, rnd, 0.1, click=0.4), 0, 0.5)
+    rumble = slide_rumble(0.5, rnd, 420, 900, lambda u: env_at(0.15, 0.3)(u) * (0.6 + 0.4 * u))
+    mix_into(out, scaled(rumble), int(0.03 * sr), 0.8)
+    mix_into(out, wood_knock(150, rnd, 0.15, click=0.5), int(0.53 * sr), 0.7)
+    return finish_sfx(out, fade_out=0.04, limit_db=3)
+
+
+def kit_drawer_close():
+    """A drawer pushed in: a shorter, quicker rumble on its runners, then the bump of
+    the front against the frame (a 140 Hz wooden body)."""
+    sr = SFX_RATE
+    rnd = random.Random(1021)
+    dur = 0.55
+    out = zeros(int(dur * sr))
+    rumble = slide_rumble(0.3, rnd, 460, 1100, lambda u: env_at(0.2, 0.15)(u) * (0.5 + 0.5 * u))
+    mix_into(out, scaled(rumble), 0, 0.7)
+    mix_into(out, wood_knock(140, rnd, 0.25, click=0.55), int(0.29 * sr), 1.0)
+    mix_into(out, wood_knock(260, rnd, 0.08, click=0.3), int(0.318 * sr), 0.25)
+    return finish_sfx(out, fade_out=0.04, limit_db=5)
+
+
+def kit_page():
+    """A book opened and leafed: the cover's soft thump, then three page flips, each
+    a quick flutter of air and paper (noise swept down from 3 kHz, with crinkle
+    grains) 0.2 s apart."""
+    sr = SFX_RATE
+    rnd = random.Random(1022)
+    dur = 0.85
+    out = zeros(int(dur * sr))
+    mix_into(out, knock(190, [(1, 1, 0.06), (2.4, 0.4, 0.03)], 0.1, rnd, click=0.4,
+                        click_freq=900, click_q=0.7, click_decay=0.004), 0, 0.6)
+    for k, t in enumerate((0.12, 0.33, 0.55)):
+        m = int(0.17 * sr)
+        flip = swept(noise(m, rnd), "bp", lambda u: 3000 * (900 / 3000) ** u, 0.9)
+        flap = smooth_random(rnd, 6)
+        flip = shaped(flip, lambda u: math.sin(math.pi * u) ** 1.5 * (0.5 + 0.5 * flap(u)))
+        crinkle = filtered(grains(m, rnd, lambda u: 900 * math.sin(math.pi * u)), "hp", 2500, 0.7)
+        mix_into(out, scaled(flip), int(t * sr), 0.9 - 0.15 * k)
+        mix_into(out, scaled(crinkle), int(t * sr), 0.3)
+    return finish_sfx(out, fade_out=0.04, limit_db=2)
+
+
+def kit_book_shut():
+    """A book snapped shut: the rush of air pushed out between the covers, then the
+    slap of the boards (a broadband crack over a 170 Hz papery body)."""
+    sr = SFX_RATE
+    rnd = random.Random(1023)
+    dur = 0.35
+    out = zeros(int(dur * sr))
+    m = int(0.07 * sr)
+    rush = shaped(swept(noise(m, rnd), "bp", lambda u: 800 + 1800 * u, 0.8), lambda u: u ** 2)
+    mix_into(out, scaled(rush), 0, 0.35)
+    slap = knock(170, [(1, 1, 0.12), (2.5, 0.6, 0.08), (4.1, 0.3, 0.05)], 0.25, rnd, click=1.0,
+                 click_freq=1800, click_q=0.6, click_decay=0.0025)
+    mix_into(out, slap, m, 1.0)
+    return finish_sfx(out, fade_out=0.04, limit_db=8)
+
+
+def kit_rustle():
+    """Cloth or paper moved: a bed of soft high noise (1.5–6 kHz) broken into small
+    crinkles by random grains, under a wavering envelope."""
+    sr = SFX_RATE
+    rnd = random.Random(1024)
+    dur = 0.6
+    n = int(dur * sr)
+    wave_at = smooth_random(rnd, 8)
+    bed = shaped(filtered(filtered(noise(n, rnd), "hp", 1500, 0.7), "lp", 6000, 0.7),
+                 lambda u: 0.3 + 0.7 * wave_at(u))
+    crinkle = filtered(grains(n, rnd, lambda u: 600 + 1500 * wave_at(u)), "bp", 3200, 0.9)
+    out = [0.5 * a + b for a, b in zip(scaled(bed), scaled(crinkle))]
+    out = shaped(out, env_at(0.15, 0.3))
+    return finish_sfx(out, fade_out=0.04, limit_db=3)
+
+
+def kit_place():
+    """A small object set down on a wooden surface: a soft tock (a 240 Hz body with a
+    dull contact) and the tiny second contact of it settling."""
+    sr = SFX_RATE
+    rnd = random.Random(1025)
+    out = zeros(int(0.22 * sr))
+    mix_into(out, wood_knock(240, rnd, 0.18, click=0.45), 0, 1.0)
+    mix_into(out, wood_knock(330, rnd, 0.08, click=0.4), int(0.028 * sr), 0.3)
+    return finish_sfx(out, fade_in=0.0005, fade_out=0.03, limit_db=5)
+
+
+
+# --- Breaking ---------------------------------------------------------------
+
+
+def shards(out, rnd, t0, t1, count, f_lo, f_hi, decay_lo, decay_hi, gain, start_gain=1.0):
+    """Scatters `count` falling pieces between t0 and t1 (denser at the start): each a
+    short ring of a random small piece's inharmonic partials."""
+    sr = SFX_RATE
+    for _ in range(count):
+        u = rnd.random() ** 2
+        t = t0 + (t1 - t0) * u
+        f = math.exp(rnd.uniform(math.log(f_lo), math.log(f_hi)))
+        d = rnd.uniform(decay_lo, decay_hi)
+        piece = damped_partials(f, int(min(0.25, d * 1.2 + 0.01) * sr), sr,
+                                [(1, 1, d), (1.58, 0.6, d * 0.7), (2.37, 0.4, d * 0.5)],
+                                attack=0.0002)
+        g = gain * rnd.uniform(0.3, 1.0) * (start_gain + (1 - start_gain) * u) * (1 - 0.6 * u)
+        mix_into(out, scaled(piece), int(t * sr), g)
+
+
+def kit_ceramic_break():
+    """Porcelain shattering: the crack of the impact (a hard broadband burst over a
+    dull 200 Hz thud), the bright ring of the breaking body (2–5 kHz), and forty
+    shards tinkling down over the next second."""
+    sr = SFX_RATE
+    rnd = random.Random(1026)
+    dur = 1.3
+    out = zeros(int(dur * sr))
+    mix_into(out, scaled(filtered(burst(0.06, rnd, 0.008), "hp", 1200, 0.7)), 0, 1.0)
+    mix_into(out, wood_knock(200, rnd, 0.15, click=0.0), 0, 0.5)
+    ring = [(1, 1, 0.25), (1.41, 0.7, 0.2), (2.13, 0.5, 0.14), (2.9, 0.35, 0.1)]
+    mix_into(out, scaled(damped_partials(2100, int(0.35 * sr), sr, ring, attack=0.0003)), 0, 0.45)
+    shards(out, rnd, 0.02, 1.0, 40, 2200, 7000, 0.02, 0.09, 0.55)
+    out = reverb(out, sr, wet=0.25, size=0.7)
+    return finish_sfx(trim(out, dur), fade_out=0.1, limit_db=6)
+
+
+def kit_glass_break():
+    """Glass shattering: a sharp crack (a bright noise burst above 2 kHz), the
+    glittering ring of a pane (partials up to 9 kHz) and fifty thin shards,
+    brighter and longer-ringing than porcelain, sprinkling down."""
+    sr = SFX_RATE
+    rnd = random.Random(1027)
+    dur = 1.4
+    out = zeros(int(dur * sr))
+    mix_into(out, scaled(filtered(burst(0.08, rnd, 0.012), "hp", 2200, 0.7)), 0, 1.0)
+    ring = [(1, 1, 0.4), (1.52, 0.7, 0.3), (2.46, 0.5, 0.22), (3.4, 0.3, 0.15)]
+    mix_into(out, scaled(damped_partials(2700, int(0.5 * sr), sr, ring, attack=0.0003)), 0, 0.4)
+    shards(out, rnd, 0.01, 1.15, 50, 3000, 9500, 0.04, 0.16, 0.5)
+    out = reverb(out, sr, wet=0.3, size=0.8)
+    return finish_sfx(trim(out, dur), fade_out=0.12, limit_db=4)
+
+
+def kit_brick_break():
+    """Brick or plaster crumbling: a heavy crack (low thud at 90 Hz and a gritty
+    burst), a crumbling patter of grit (grains through 1.2 kHz, thinning out) and
+    chunks landing with dull knocks at random."""
+    sr = SFX_RATE
+    rnd = random.Random(1028)
+    dur = 1.3
+    n = int(dur * sr)
+    out = zeros(n)
+    mix_into(out, knock(90, [(1, 1, 0.2), (2.2, 0.6, 0.12), (3.7, 0.3, 0.07)], 0.4, rnd,
+                        click=0.9, click_freq=1500, click_q=0.6, click_decay=0.01), 0, 1.0)
+    grit = grains(n, rnd, lambda u: 3500 * math.exp(-u * 3.5))
+    grit = filtered(filtered(grit, "bp", 1200, 0.7), "lp", 4000, 0.7)
+    mix_into(out, scaled(shaped(grit, env_at(0.02, 0.3))), 0, 0.45)
+    for _ in range(14):
+        t = 0.05 + 0.95 * rnd.random() ** 1.5
+        mix_into(out, wood_knock(rnd.uniform(140, 420), rnd, 0.12, click=0.6),
+                 int(t * sr), rnd.uniform(0.2, 0.55) * (1.2 - t))
+    out = reverb(out, sr, wet=0.25, size=0.8)
+    return finish_sfx(trim(out, dur), fade_out=0.12, limit_db=5)
+
+
+def kit_wood_break():
+    """Boards splintering: a loud snap, then a crackle of fibres tearing (dense grains
+    through wooden resonances at 700 Hz and 1.8 kHz, rate falling), two more cracks
+    and the broken pieces knocking down."""
+    sr = SFX_RATE
+    rnd = random.Random(1029)
+    dur = 1.1
+    n = int(dur * sr)
+    out = zeros(n)
+    mix_into(out, knock(160, WOOD_BODY, 0.3, rnd, click=1.0, click_freq=2200, click_q=0.6,
+                        click_decay=0.004), 0, 1.0)
+    fib = grains(int(0.55 * sr), rnd, lambda u: 2500 * (1 - u) + 150)
+    fib = [a + 0.6 * b for a, b in zip(filtered(fib, "bp", 700, 2.0), filtered(fib, "bp", 1800, 2.0))]
+    mix_into(out, scaled(shaped(fib, env_at(0.05, 0.4))), int(0.02 * sr), 0.9)
+    for t, f in ((0.17, 230), (0.33, 190)):
+        mix_into(out, knock(f, WOOD_BODY, 0.2, rnd, click=1.0, click_freq=2000, click_q=0.7,
+                            click_decay=0.003), int(t * sr), 0.6)
+    for t in (0.55, 0.68, 0.76):
+        mix_into(out, wood_knock(rnd.uniform(150, 300), rnd, 0.15, click=0.5), int(t * sr),
+                 rnd.uniform(0.3, 0.5))
+    out = reverb(out, sr, wet=0.25, size=0.7)
+    return finish_sfx(trim(out, dur), fade_out=0.1, limit_db=7)
+
+
+
+# --- Locks, keys and metal --------------------------------------------------
+
+
+def kit_key_turn():
+    """A small key turned: it slides in with a short scrape, the wards click once
+    lightly, and the bolt throws with a firmer, lower click."""
+    sr = SFX_RATE
+    rnd = random.Random(1030)
+    dur = 0.45
+    out = zeros(int(dur * sr))
+    m = int(0.1 * sr)
+    scrape = shaped(filtered(grains(m, rnd, lambda u: 3000), "hp", 2500, 0.7), env_at(0.3, 0.4))
+    mix_into(out, scaled(scrape), 0, 0.3)
+    mix_into(out, metal_click(3600, rnd), int(0.1 * sr), 0.5)
+    mix_into(out, metal_click(2300, rnd), int(0.24 * sr), 1.0)
+    mix_into(out, knock(600, [(1, 1, 0.1), (2.3, 0.5, 0.06), (3.9, 0.3, 0.04)], 0.14, rnd,
+                        click=0.0), int(0.242 * sr), 0.9)
+    return finish_sfx(out, fade_out=0.04, limit_db=8)
+
+
+def kit_lock_rattle():
+    """A small padlock jiggled but locked: four quick, light metal clinks of the
+    shackle in its body (3–4.5 kHz), uneven in time and strength."""
+    sr = SFX_RATE
+    rnd = random.Random(1031)
+    out = zeros(int(0.36 * sr))
+    for t, g in ((0.0, 1.0), (0.07, 0.7), (0.13, 0.9), (0.21, 0.55)):
+        t += rnd.uniform(-0.006, 0.006)
+        mix_into(out, metal_click(rnd.uniform(3000, 4500), rnd), int(t * sr), g)
+        mix_into(out, metal_click(rnd.uniform(1800, 2400), rnd), int((t + 0.006) * sr), 0.4 * g)
+        mix_into(out, knock(900, [(1, 1, 0.06), (2.4, 0.5, 0.04)], 0.07, rnd, click=0.0),
+                 int((t + 0.002) * sr), 0.5 * g)
+    return finish_sfx(out, fade_out=0.03, limit_db=7)
+
+
+def kit_buzz_locked():
+    """A short denial buzz: a rough 120 Hz electric buzz (a band-limited sawtooth
+    with a slight beat from a detuned twin) that starts and stops crisply."""
+    sr = SFX_RATE
+    dur = 0.4
+    n = int(dur * sr)
+    env = env_adsr(n, sr, 0.006, 0.05, 0.85, 0.03)
+    saw = [1.0 / k for k in range(1, 40)]
+    a = table_osc(120.0, n, sr, saw, env=env)
+    b = table_osc(121.8, n, sr, saw, env=env, phase=0.3)
+    out = filtered([x + 0.7 * y for x, y in zip(a, b)], "lp", 2800, 0.8)
+    out = filtered(out, "hp", 180, 0.7)
+    return finish_sfx(out, fade_out=0.02)
+
+
+def beep_tone(seconds, freq=880.0):
+    """The jukebox's beep voice: a soft square-ish tone (odd harmonics) with a short
+    attack, a small accent and a steady level, so long and short beeps match."""
+    sr = SFX_RATE
+    n = int(seconds * sr)
+    env = env_adsr(n, sr, 0.004, 0.05, 0.55, 0.02)
+    tone = table_osc(freq, n, sr, [1, 0, 0.25, 0, 0.1, 0, 0.04], env=env)
+    return filtered(tone, "lp", 4500, 0.7)
+
+
+def kit_beep_long():
+    """A long beep (0.8 s) of the jukebox voice: 880 Hz, steady."""
+    return finish_sfx(beep_tone(0.8), fade_out=0.02, max_loud_db=-12.0)
+
+
+def kit_beep_short():
+    """A short beep (0.15 s) of the same voice."""
+    return finish_sfx(beep_tone(0.15), fade_out=0.02, max_loud_db=-12.0)
+
+
+def kit_clank():
+    """A pipe fitted into place: the hollow clank of a metal tube (the free-tube
+    partials 1, 2.76, 5.4, 8.9 of 520 Hz, ringing ~0.4 s) and a lighter clink as the
+    joint seats."""
+    sr = SFX_RATE
+    rnd = random.Random(1032)
+    dur = 0.6
+    out = zeros(int(dur * sr))
+    pipe = [(1, 1, 0.45), (2.76, 0.7, 0.3), (5.4, 0.35, 0.15), (8.9, 0.15, 0.08)]
+    mix_into(out, knock(520, pipe, 0.55, rnd, click=0.5, click_freq=3000, click_q=1.0), 0, 1.0)
+    mix_into(out, knock(560, pipe, 0.4, rnd, click=0.5, click_freq=3500, click_q=1.0),
+             int(0.12 * sr), 0.45)
+    return finish_sfx(out, fade_out=0.08, limit_db=4)
+
+
+def kit_valve():
+    """A valve screwed on: three short turns of metal thread (a squeaky stick-slip at
+    1.9 kHz over grainy friction), each ending in a ratchet tick, then a tight
+    final click."""
+    sr = SFX_RATE
+    rnd = random.Random(1033)
+    dur = 1.0
+    out = zeros(int(dur * sr))
+    for t in (0.0, 0.28, 0.56):
+        turn = creak(0.2, rnd, lambda u: 260 + 140 * u, lambda u: math.sin(math.pi * u),
+                     [(1900, 8.0, 1.0), (3700, 6.0, 0.4)], ring=4.0)
+        mix_into(out, turn, int(t * sr), 0.55)
+        fr = shaped(filtered(grains(int(0.2 * sr), rnd, lambda u: 2500), "bp", 5000, 1.0),
+                    env_at(0.3, 0.3))
+        mix_into(out, scaled(fr), int(t * sr), 0.15)
+        mix_into(out, metal_click(3200, rnd), int((t + 0.21) * sr), 0.45)
+    mix_into(out, metal_click(2200, rnd), int(0.84 * sr), 1.0)
+    mix_into(out, knock(480, [(1, 1, 0.1), (2.7, 0.4, 0.05)], 0.12, rnd, click=0.0),
+             int(0.842 * sr), 0.4)
+    return finish_sfx(out, fade_out=0.04, limit_db=4)
+
+
+def kit_metal_open():
+    """A metal door creaking open: the latch clacks, then a rusty, high creak (a
+    stick-slip train through narrow metallic resonances at 950 Hz, 2.3 kHz and
+    3.9 kHz) that wavers in pitch, with a faint hollow ring of the door leaf."""
+    sr = SFX_RATE
+    rnd = random.Random(1034)
+    dur = 1.3
+    out = zeros(int(dur * sr))
+    mix_into(out, metal_click(1600, rnd), 0, 0.4)
+    wobble = smooth_random(rnd, 7)
+    hinge = creak(1.0, rnd, lambda u: 90 + 110 * math.sin(math.pi * u) + 40 * wobble(u),
+                  lambda u: math.sin(math.pi * u) ** 0.6,
+                  [(950, 12.0, 1.0), (2300, 10.0, 0.6), (3900, 9.0, 0.25)], ring=5.0)
+    mix_into(out, hinge, int(0.12 * sr), 1.0)
+    leaf = [(1, 1, 0.8), (1.59, 0.6, 0.6), (2.14, 0.4, 0.4)]
+    mix_into(out, scaled(damped_partials(180, int(1.0 * sr), sr, leaf)), int(0.02 * sr), 0.12)
+    out = reverb(out, sr, wet=0.3, size=0.9)
+    return finish_sfx(trim(out, dur), fade_out=0.1, limit_db=4)
+
+
+def kit_metal_close():
+    """A metal door clanging shut: a short swing squeak, the clang of the leaf (plate
+    partials 1, 1.59, 2.14, 2.65, 3.16 … of 190 Hz ringing ~0.8 s over a hard impact)
+    and the latch snapping home."""
+    sr = SFX_RATE
+    rnd = random.Random(1035)
+    dur = 1.2
+    out = zeros(int(dur * sr))
+    swing = creak(0.2, rnd, lambda u: 180 - 60 * u, lambda u: math.sin(math.pi * u),
+                  [(1000, 12.0, 1.0), (2400, 10.0, 0.5)], ring=5.0)
+    mix_into(out, swing, 0, 0.25)
+    t = int(0.18 * sr)
+    plate = [(1, 1, 0.9), (1.59, 0.9, 0.8), (2.14, 0.8, 0.7), (2.65, 0.7, 0.6), (3.16, 0.6, 0.5),
+             (4.3, 0.45, 0.35), (6.1, 0.3, 0.25), (8.2, 0.2, 0.15)]
+    mix_into(out, knock(190, plate, 1.0, rnd, click=0.8, click_freq=1800, click_q=0.6,
+                        click_decay=0.004), t, 1.0)
+    mix_into(out, metal_click(2500, rnd), t + int(0.03 * sr), 0.6)
+    out = reverb(out, sr, wet=0.35, size=0.9)
+    return finish_sfx(trim(out, dur), fade_out=0.15, limit_db=5)
+
+
+def kit_slide_door():
+    """A sliding door opening: the wheels roll along the track (a low rumble at
+    180 Hz with a periodic bump every 70 ms), the panel's air whoosh, and a soft
+    bump against the stop."""
+    sr = SFX_RATE
+    rnd = random.Random(1036)
+    dur = 1.2
+    out = zeros(int(dur * sr))
+    m = int(0.95 * sr)
+    roll = slide_rumble(0.95, rnd, 180, 500, lambda u: env_at(0.15, 0.2)(u), q=0.9)
+    roll = [v * (0.75 + 0.25 * math.cos(TWO_PI * i / (0.07 * sr))) for i, v in enumerate(roll)]
+    mix_into(out, scaled(roll), 0, 0.8)
+    air = shaped(swept(noise(m, rnd), "bp", lambda u: 400 + 600 * math.sin(math.pi * u), 0.7),
+                 env_at(0.4, 0.5))
+    mix_into(out, scaled(air), 0, 0.25)
+    mix_into(out, wood_knock(120, rnd, 0.2, click=0.4), int(0.95 * sr), 0.7)
+    return finish_sfx(out, fade_out=0.06, limit_db=3)
+
+
+# --- Kitchen and machines ---------------------------------------------------
+
+
+def kit_fridge_open():
+    """A fridge door unsealed: the rubber seal lets go with a sticky crackle and a
+    suction pop (a short low tone falling from 320 to 140 Hz), then the bottles in
+    the door clink softly."""
+    sr = SFX_RATE
+    rnd = random.Random(1037)
+    dur = 0.6
+    out = zeros(int(dur * sr))
+    m = int(0.06 * sr)
+    sticky = filtered(grains(m, rnd, lambda u: 1500), "bp", 1600, 0.9)
+    mix_into(out, scaled(sticky), 0, 0.3)
+    k = int(0.12 * sr)
+    pop = zeros(k)
+    ph = 0.0
+    for i in range(k):
+        t = i / sr
+        ph += TWO_PI * (140 + 180 * math.exp(-t / 0.015)) / sr
+        pop[i] = math.sin(ph) * math.exp(-t / 0.03) * min(1.0, i / (0.002 * sr))
+    mix_into(out, tail_fade(pop, sr), int(0.05 * sr), 1.0)
+    air = shaped(filtered(noise(int(0.2 * sr), rnd), "lp", 900), lambda u: math.exp(-u * 4))
+    mix_into(out, scaled(air), int(0.05 * sr), 0.25)
+    for t in (0.22, 0.27):
+        mix_into(out, scaled(damped_partials(rnd.uniform(2400, 3000), int(0.2 * sr), sr,
+                                             [(1, 1, 0.15), (2.7, 0.3, 0.06)], attack=0.0003)),
+                 int(t * sr), 0.18)
+    return finish_sfx(out, fade_out=0.05, limit_db=3)
+
+
+def kit_fridge_close():
+    """A fridge door thudding shut: a heavy, muffled thud (95 Hz body, contact
+    low-passed) with the seal's soft slap and a rattle of bottles."""
+    sr = SFX_RATE
+    rnd = random.Random(1038)
+    dur = 0.55
+    out = zeros(int(dur * sr))
+    thud = knock(95, [(1, 1, 0.22), (1.9, 0.8, 0.15), (3.1, 0.5, 0.09)], 0.35, rnd, click=0.6,
+                 click_freq=600, click_q=0.6, click_decay=0.006)
+    mix_into(out, thud, 0, 1.0)
+    slap = filtered(burst(0.04, rnd, 0.008), "bp", 1100, 0.8)
+    mix_into(out, scaled(slap), 0, 0.3)
+    for t in (0.03, 0.06, 0.1):
+        mix_into(out, scaled(damped_partials(rnd.uniform(2300, 3200), int(0.15 * sr), sr,
+                                             [(1, 1, 0.1), (2.7, 0.3, 0.05)], attack=0.0003)),
+                 int(t * sr), rnd.uniform(0.1, 0.2))
+    return finish_sfx(out, fade_out=0.05, limit_db=8)
+
+
+def kit_ice_maker():
+    """An ice maker at work: its motor rumbles (a 60 Hz buzz with harmonics over low
+    noise), then a handful of ice cubes clatter out, hard little knocks at
+    1.5–3.5 kHz bouncing on each other."""
+    sr = SFX_RATE
+    rnd = random.Random(1039)
+    dur = 1.45
+    n = int(dur * sr)
+    out = zeros(n)
+    mn = int(1.3 * sr)
+    env = env_adsr(mn, sr, 0.12, 0.1, 0.9, 0.35)
+    motor = table_osc(60.0, mn, sr, [1, 0.8, 0.6, 0.5, 0.35, 0.25, 0.15, 0.1], env=env)
+    motor = filtered(motor, "hp", 110, 0.7)
+    rumble = [v * e for v, e in zip(filtered(noise(mn, rnd), "lp", 300), env)]
+    mix_into(out, scaled([a + 0.6 * b for a, b in zip(scaled(motor), scaled(rumble))]), 0, 0.35)
+    t = 0.45
+    while t < 1.25:
+        f = rnd.uniform(1500, 3500)
+        cube = knock(f, [(1, 1, 0.035), (1.47, 0.6, 0.025), (2.3, 0.3, 0.015)], 0.06, rnd,
+                     click=0.6, click_freq=f * 1.3)
+        mix_into(out, cube, int(t * sr), rnd.uniform(0.35, 0.9) * (1.3 - 0.6 * (t - 0.45)))
+        t += rnd.expovariate(22)
+    return finish_sfx(out, fade_out=0.08, limit_db=4)
+
+
+def kit_press_hiss():
+    """A hydraulic press: a rising hiss of pressure (high noise, swelling over
+    0.7 s) ending in the pop of what it crushes (a low thump and a crack), then the
+    hiss dies away as the valve vents."""
+    sr = SFX_RATE
+    rnd = random.Random(1040)
+    dur = 1.3
+    n = int(dur * sr)
+    out = zeros(n)
+    hiss = swept(noise(n, rnd), "bp", lambda u: 2500 + 2500 * min(1.0, u * 1.6), 0.8)
+    hiss = shaped(hiss, lambda u: (u / 0.55) ** 1.5 if u < 0.55 else math.exp(-(u - 0.55) * 7))
+    mix_into(out, scaled(hiss), 0, 0.45)
+    t = int(0.72 * sr)
+    mix_into(out, knock(110, [(1, 1, 0.12), (2.2, 0.5, 0.06)], 0.25, rnd, click=1.0,
+                        click_freq=1500, click_q=0.6, click_decay=0.004), t, 1.0)
+    return finish_sfx(out, fade_out=0.08, limit_db=5)
+
+
+
+# --- Air, fire and balance --------------------------------------------------
+
+
+def kit_air_whoosh():
+    """A message capsule shot through a pneumatic tube: the hatch thunks, air rushes
+    (noise whose band climbs from 300 Hz to 2.5 kHz and falls away as the capsule
+    speeds off), the capsule rattles in the tube, and a far-off thump as it lands."""
+    sr = SFX_RATE
+    rnd = random.Random(1041)
+    dur = 1.35
+    n = int(dur * sr)
+    out = zeros(n)
+    mix_into(out, wood_knock(140, rnd, 0.15, click=0.5), 0, 0.5)
+    m = int(1.05 * sr)
+    rush = swept(noise(m, rnd), "bp",
+                 lambda u: 300 + 2200 * math.sin(math.pi * min(1.0, u * 1.1)) ** 1.2, 1.1)
+    rush = shaped(rush, lambda u: math.sin(math.pi * u) ** 1.2)
+    mix_into(out, scaled(rush), int(0.05 * sr), 1.0)
+    t = 0.15
+    while t < 0.85:
+        mix_into(out, metal_click(rnd.uniform(1200, 1900), rnd), int(t * sr),
+                 0.25 * math.sin(math.pi * (t - 0.15) / 0.7))
+        t += rnd.uniform(0.03, 0.06)
+    mix_into(out, wood_knock(110, rnd, 0.2, click=0.2), int(1.12 * sr), 0.3)
+    out = reverb(out, sr, wet=0.3, size=0.8)
+    return finish_sfx(trim(out, dur), fade_out=0.08, limit_db=2)
+
+
+def kit_fire_whoosh():
+    """Fire catching and roaring: a soft ignition puff, a whoosh as the flames take
+    (low-passed noise whose cutoff opens from 300 Hz to 2.5 kHz), then a roaring bed
+    (rumbling low noise with a slow flutter) full of crackling pops."""
+    sr = SFX_RATE
+    rnd = random.Random(1042)
+    dur = 1.5
+    n = int(dur * sr)
+    out = zeros(n)
+    puff = filtered(burst(0.08, rnd, 0.02), "lp", 1200)
+    mix_into(out, scaled(puff), 0, 0.4)
+    whoosh = swept(noise(n, rnd), "lp", lambda u: 300 + 2200 * min(1.0, u / 0.3) ** 1.5, 0.9)
+    flick = smooth_random(rnd, 18)
+    whoosh = shaped(whoosh, lambda u: (min(1.0, u / 0.25) * (1.0 - 0.45 * min(1.0, max(0.0, u - 0.25) / 0.3)))
+                    * env_at(0.01, 0.25)(u) * (0.7 + 0.3 * flick(u)))
+    mix_into(out, scaled(whoosh), 0, 1.0)
+    roar = shaped(filtered(noise(n, rnd), "lp", 220), lambda u: min(1.0, u / 0.2) * env_at(0.01, 0.3)(u))
+    mix_into(out, scaled(roar), 0, 0.5)
+    t = 0.2
+    while t < 1.35:
+        pop = filtered(burst(0.01, rnd, 0.0012), "bp", rnd.uniform(1500, 4000), 1.0)
+        mix_into(out, scaled(pop), int(t * sr), rnd.uniform(0.15, 0.45))
+        t += rnd.expovariate(16)
+    return finish_sfx(out, fade_out=0.15, limit_db=2)
+
+
+def kit_scale_tilt():
+    """A balance tipping to one side: a short creak of the beam's pivot, then the
+    brass pan clunking down on its stop (a 220 Hz clunk with a bright brass ring)."""
+    sr = SFX_RATE
+    rnd = random.Random(1043)
+    dur = 0.55
+    out = zeros(int(dur * sr))
+    pivot = creak(0.18, rnd, lambda u: 140 + 120 * u, lambda u: math.sin(math.pi * u),
+                  [(1200, 9.0, 1.0), (2600, 8.0, 0.4)], ring=5.0)
+    mix_into(out, pivot, 0, 0.3)
+    t = int(0.17 * sr)
+    mix_into(out, knock(220, [(1, 1, 0.1), (2.3, 0.5, 0.06)], 0.2, rnd, click=0.6,
+                        click_freq=1500, click_q=0.8), t, 1.0)
+    brass_ring = [(1, 1, 0.35), (2.4, 0.5, 0.2), (3.9, 0.3, 0.12)]
+    mix_into(out, scaled(damped_partials(1250, int(0.35 * sr), sr, brass_ring)), t, 0.3)
+    return finish_sfx(out, fade_out=0.06, limit_db=5)
+
+
+def kit_scale_level():
+    """A balance coming to rest level: the beam sways with a few soft pivot ticks
+    that slow down, then a soft two-note chime (E6, B6) rings out."""
+    sr = SFX_RATE
+    rnd = random.Random(1044)
+    dur = 1.3
+    out = zeros(int(dur * sr))
+    for k, t in enumerate((0.0, 0.16, 0.34)):
+        mix_into(out, metal_click(2600, rnd), int(t * sr), 0.35 - 0.08 * k)
+        mix_into(out, knock(600, [(1, 1, 0.06)], 0.06, rnd, click=0.0), int(t * sr), 0.2)
+    for t, m in ((0.45, 88), (0.57, 95)):
+        mix_into(out, damped_partials(mtof(m), int(0.8 * sr), sr, CHIME), int(t * sr), 0.5)
+    out = reverb(out, sr, wet=0.4, size=0.8)
+    return finish_sfx(trim(out, dur), fade_out=0.2, max_loud_db=-12.0)
+
+
+# --- Mouse and music box ----------------------------------------------------
+
+
+def kit_squeak():
+    """A mouse squeak: two short high whistles (about 3.6 and 4.1 kHz) that rise then
+    fall, with a fast flutter of vibrato and a breathy edge."""
+    sr = SFX_RATE
+    rnd = random.Random(1045)
+    dur = 0.4
+    n = int(dur * sr)
+    out = zeros(n)
+    for t0, f0, d in ((0.0, 3600.0, 0.13), (0.19, 4100.0, 0.16)):
+        m = int(d * sr)
+        ph = 0.0
+        s = [0.0] * m
+        for i in range(m):
+            u = i / m
+            f = f0 * (1.0 + 0.18 * math.sin(math.pi * u) - 0.1 * u) * (1 + 0.02 * math.sin(TWO_PI * 38 * i / sr))
+            ph += TWO_PI * f / sr
+            s[i] = (math.sin(ph) + 0.2 * math.sin(2 * ph)) * math.sin(math.pi * u) ** 0.7
+        mix_into(out, s, int(t0 * sr), 1.0)
+        breath = shaped(filtered(noise(m, rnd), "bp", f0, 2.0), lambda u: math.sin(math.pi * u))
+        mix_into(out, scaled(breath), int(t0 * sr), 0.15)
+    return finish_sfx(out, fade_out=0.02, max_loud_db=-14.0)
+
+
+def kit_scurry():
+    """Tiny feet scurrying away: a quick patter of little ticks (paired steps about
+    every 45 ms, 2.5–4.5 kHz, with claw scratches) that runs past and fades."""
+    sr = SFX_RATE
+    rnd = random.Random(1046)
+    dur = 0.9
+    n = int(dur * sr)
+    out = zeros(n)
+    t = 0.0
+    while t < 0.8:
+        g = math.sin(math.pi * min(1.0, (t + 0.05) / 0.85)) ** 0.8
+        for dt in (0.0, rnd.uniform(0.008, 0.014)):
+            f = rnd.uniform(2500, 4500)
+            tick = knock(f, [(1, 1, 0.012), (1.7, 0.5, 0.008)], 0.02, rnd, click=0.8,
+                         click_freq=f, click_q=1.0, click_decay=0.0005)
+            mix_into(out, tick, int((t + dt) * sr), g * rnd.uniform(0.5, 1.0))
+        t += rnd.uniform(0.035, 0.055)
+    scratch = shaped(filtered(grains(n, rnd, lambda u: 1200), "hp", 4000, 0.7),
+                     lambda u: math.sin(math.pi * min(1.0, u / 0.9)) ** 2)
+    mix_into(out, scaled(scratch), 0, 0.2)
+    return finish_sfx(out, fade_out=0.05, limit_db=6)
+
+
+def kit_music_box():
+    """A short music-box tune from the cabinet: eight plucked comb notes (a bright
+    steel tine voice) rising and settling on the tonic, in F major, over 1.4 s."""
+    sr = SFX_RATE
+    dur = 1.5
+    out = zeros(int(dur * sr))
+    tune = [(77, 0.0), (81, 0.15), (84, 0.3), (89, 0.45), (88, 0.62), (84, 0.78), (86, 0.9),
+            (89, 1.05)]
+    tine = [(1, 1, 0.9), (3, 0.18, 0.25), (4.1, 0.08, 0.12), (6.9, 0.05, 0.05)]
+    for k, (m, t) in enumerate(tune):
+        g = 0.55 if k < len(tune) - 1 else 0.7
+        mix_into(out, damped_partials(mtof(m), int(0.7 * sr), sr, tine, attack=0.0008), int(t * sr), g)
+        if k in (0, 3, 7):
+            mix_into(out, damped_partials(mtof(m - 12), int(0.6 * sr), sr, tine, attack=0.001),
+                     int(t * sr), 0.3)
+    out = reverb(out, sr, wet=0.3, size=0.7)
+    return finish_sfx(trim(out, dur), fade_out=0.2)
+
+
+KIT.update({
+    "sfx_drawer_open": kit_drawer_open,
+    "sfx_drawer_close": kit_drawer_close,
+    "sfx_page": kit_page,
+    "sfx_book_shut": kit_book_shut,
+    "sfx_rustle": kit_rustle,
+    "sfx_place": kit_place,
+    "sfx_ceramic_break": kit_ceramic_break,
+    "sfx_glass_break": kit_glass_break,
+    "sfx_brick_break": kit_brick_break,
+    "sfx_wood_break": kit_wood_break,
+    "sfx_key_turn": kit_key_turn,
+    "sfx_lock_rattle": kit_lock_rattle,
+    "sfx_buzz_locked": kit_buzz_locked,
+    "sfx_beep_long": kit_beep_long,
+    "sfx_beep_short": kit_beep_short,
+    "sfx_clank": kit_clank,
+    "sfx_valve": kit_valve,
+    "sfx_metal_open": kit_metal_open,
+    "sfx_metal_close": kit_metal_close,
+    "sfx_slide_door": kit_slide_door,
+    "sfx_fridge_open": kit_fridge_open,
+    "sfx_fridge_close": kit_fridge_close,
+    "sfx_ice_maker": kit_ice_maker,
+    "sfx_press_hiss": kit_press_hiss,
+    "sfx_air_whoosh": kit_air_whoosh,
+    "sfx_fire_whoosh": kit_fire_whoosh,
+    "sfx_scale_tilt": kit_scale_tilt,
+    "sfx_scale_level": kit_scale_level,
+    "sfx_squeak": kit_squeak,
+    "sfx_scurry": kit_scurry,
+    "sfx_music_box": kit_music_box,
+})
+SFX.update(KIT)
 
 
 # ----------------------------------------------------------------------------
@@ -816,7 +2126,7 @@ def compose(tune):
              for p, bb, l, a, q in zip(pad, bass, lead, arp, perc)]
     mixed = reverb(mixed, sr, wet=tune.get("reverb", 0.5), size=tune.get("room", 1.0), cyclic=True)
     mixed = rotate_to_quiet_zero(mixed, sr)
-    mixed = normalise(mixed)
+    mixed = normalise(mixed, MUSIC_PEAK_DB)
     return fade_edges(mixed, sr, 0.002, 0.002), sr
 
 
@@ -945,8 +2255,9 @@ def db(v):
 
 def report(out_dir):
     total = 0
-    print("%-22s %7s %6s %8s %8s %11s  %s" % ("file", "seconds", "rate", "peak dB", "rms dB",
-                                               "seam", "bytes"))
+    print("%-24s %7s %6s %8s %8s %8s %5s %11s  %s" % ("file", "seconds", "rate", "peak dB",
+                                                       "rms dB", "loud dB", "ends", "seam",
+                                                       "bytes"))
     for f in sorted(os.listdir(out_dir)):
         if not f.endswith(".wav"):
             continue
@@ -964,8 +2275,11 @@ def report(out_dir):
             head = math.sqrt(sum(v * v for v in x[:w]) / w)
             tail = math.sqrt(sum(v * v for v in x[-w:]) / w)
             seam = "%.2f/%+.1f" % (abs(x[0] - x[-1]) / typical, db(head) - db(tail))
-        print("%-22s %7.3f %6d %8.2f %8.2f %11s  %d%s" % (f, len(x) / sr, sr, db(peak), db(rms), seam,
-                                                       size, "" if (ch, sw) == (1, 2) else " NOT mono 16-bit"))
+        loud = loudest_window_rms(x, sr)
+        ends = int(round(max(abs(x[0]), abs(x[-1])) * 32768))
+        print("%-24s %7.3f %6d %8.2f %8.2f %8.2f %5d %11s  %d%s" % (
+            f, len(x) / sr, sr, db(peak), db(rms), db(loud), ends, seam, size,
+            "" if (ch, sw) == (1, 2) else " NOT mono 16-bit"))
     print("total %.1f MB" % (total / 1e6))
 
 
