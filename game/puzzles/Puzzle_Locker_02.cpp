@@ -1,0 +1,53 @@
+// The OK keypad's keys and its OK key.
+#include "game/puzzles/Puzzle_Locker_02.h"
+
+#include <string>
+#include <variant>
+
+#include "game/puzzles/Puzzle_Locker_01.h"
+
+namespace zelloran {
+
+Puzzle_Locker_02::Puzzle_Locker_02() {
+  RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
+    if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
+  });
+  RegisterMessage("ClickOkButton", [this] { ClickOkButton(); });
+  RegisterMessage("Close", [this] { Close(); });
+}
+
+void Puzzle_Locker_02::OnEnable() {
+  Puzzle_Locker::OnEnable();
+  // The room object connects itself when the room starts; until then there is no key.
+  if (!b_loadedData && connectedObj_puzzle) {
+    LoadData(std::string(kTypeName));
+    b_loadedData = true;
+  }
+}
+
+void Puzzle_Locker_02::ClearData() {
+  inputValue.clear();
+  for (engine::GameObject* pressed : button_touch_image_objs)
+    if (pressed) pressed->SetActive(false);
+}
+
+void Puzzle_Locker_02::ClickNumberButton(int number) {
+  if (m_puzzleState != PuzzleState::Play) return;
+  if (number < 0 || static_cast<size_t>(number) >= button_touch_image_objs.size()) return;
+  engine::GameObject* pressed = button_touch_image_objs[number];
+  if (!pressed || pressed->activeSelf()) return;
+  // A fifth key still clicks, so the player hears that it was touched, but enters nothing.
+  if (inputValue.size() < kAnswerLength) {
+    inputValue += std::to_string(number);
+    pressed->SetActive(true);
+  }
+  PlayButtonEffectSound();
+}
+
+void Puzzle_Locker_02::ClickOkButton() {
+  if (m_puzzleState != PuzzleState::Play || inputValue.size() != kAnswerLength) return;
+  StartCoroutine(Puzzle_Locker_01::LockLightSequence(*this, CheckSolution()));
+  PlayButtonEffectSound();
+}
+
+}  // namespace zelloran
