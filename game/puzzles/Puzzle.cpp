@@ -7,6 +7,10 @@
 
 namespace zelloran {
 
+Puzzle::Puzzle() {
+  RegisterMessage("Close", [this] { Close(); });
+}
+
 void Puzzle::Show() {
   gameObject()->SetActive(true);
   m_puzzleState = PuzzleState::Play;

@@ -24,6 +24,9 @@ class Puzzle : public UI {
   const engine::AudioClip* fail_audioClip = nullptr;
   const engine::AudioClip* success_audioClip = nullptr;
 
+  // Every panel's close button sends "Close".
+  Puzzle();
+
   PuzzleState puzzleState() const { return m_puzzleState; }
 
   void Connect(PuzzleHost* obj_puzzle) { connectedObj_puzzle = obj_puzzle; }

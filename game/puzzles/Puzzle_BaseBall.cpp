@@ -13,7 +13,6 @@ Puzzle_BaseBall::Puzzle_BaseBall() {
     if (const int* index = std::get_if<int>(&arg)) ClickNumberButton(*index);
   });
   RegisterMessage("ClickOkButton", [this] { ClickOkButton(); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_BaseBall::OnEnable() {

@@ -9,7 +9,6 @@ namespace zelloran {
 
 Puzzle_Card::Puzzle_Card() {
   RegisterMessage("ClickCardInButton", [this] { ClickCardInButton(); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_Card::OnEnable() {

@@ -11,7 +11,6 @@ Puzzle_ClockNumber::Puzzle_ClockNumber() {
   RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
     if (const int* point = std::get_if<int>(&arg)) ClickNumberButton(*point);
   });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 std::string Puzzle_ClockNumber::TileItemName(int number) {

@@ -8,7 +8,6 @@ namespace zelloran {
 
 Puzzle_Door::Puzzle_Door() {
   RegisterMessage("ClickKeyHole", [this] { ClickKeyHole(); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 bool Puzzle_Door::MagnifierShown() const {

@@ -24,7 +24,6 @@ Puzzle_DoorLock::Puzzle_DoorLock() {
   RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
     if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
   });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_DoorLock::OnEnable() {

@@ -10,7 +10,6 @@ Puzzle_Iron::Puzzle_Iron() {
   RegisterMessage("ClickIronButton", [this](const engine::MessageArg& arg) {
     if (const int* index = std::get_if<int>(&arg)) ClickIronButton(*index);
   });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_Iron::ClickIronButton(int index) {

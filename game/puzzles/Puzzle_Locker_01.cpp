@@ -17,7 +17,6 @@ Puzzle_Locker_01::Puzzle_Locker_01() {
   RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
     if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
   });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_Locker_01::OnEnable() {

@@ -13,7 +13,6 @@ Puzzle_Locker_02::Puzzle_Locker_02() {
     if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
   });
   RegisterMessage("ClickOkButton", [this] { ClickOkButton(); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_Locker_02::OnEnable() {

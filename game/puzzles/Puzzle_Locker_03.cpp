@@ -10,7 +10,6 @@ Puzzle_Locker_03::Puzzle_Locker_03() {
   RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
     if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
   });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_Locker_03::OnEnable() {

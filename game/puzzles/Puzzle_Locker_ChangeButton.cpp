@@ -13,7 +13,6 @@ Puzzle_Locker_ChangeButton::Puzzle_Locker_ChangeButton() {
   RegisterMessage("ClickEnglishButton", [this](const engine::MessageArg& arg) {
     if (const int* index = std::get_if<int>(&arg)) ClickEnglishButton(*index);
   });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_Locker_ChangeButton::OnEnable() {

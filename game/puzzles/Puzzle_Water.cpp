@@ -84,7 +84,6 @@ Puzzle_Water::Puzzle_Water() {
   RegisterMessage("ClickCup_1000ml", [this] { ClickCup_1000ml(); });
   RegisterMessage("ClickWater", [this] { ClickWater(); });
   RegisterMessage("ClickWaterHole", [this] { ClickWaterHole(); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle_Water::OnEnable() {
