@@ -11,6 +11,7 @@
 #include "game/items/Inventory.h"
 #include "game/room/Obj_Message.h"
 #include "game/room/Obj_Sound.h"
+#include "game/room/RoomPaths.h"
 #include "game/screens/AudioManager.h"
 
 namespace zelloran {
@@ -228,8 +229,7 @@ bool RowHolds(const StatefulRule& rule, int room, const RuleTarget& target) {
 
 void RunSceneAction(const SceneAction& action) {
   if (action.kind == SceneActionKind::None) return;
-  engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  engine::GameObject* o = scene ? scene->Find(action.path) : nullptr;
+  engine::GameObject* o = FindRoomObject(action.path);
   if (!o) return;
   switch (action.kind) {
     case SceneActionKind::Activate:

@@ -9,17 +9,13 @@
 #include "game/items/Inventory.h"
 #include "game/puzzles/Puzzle.h"
 #include "game/room/ObjDeviceRules.h"
+#include "game/room/RoomPaths.h"
 
 namespace zelloran {
 namespace {
 
 void SetChildActive(engine::GameObject* parent, size_t index) {
   if (engine::GameObject* child = parent ? parent->child(index) : nullptr) child->SetActive(true);
-}
-
-engine::GameObject* SceneObject(std::string_view path) {
-  engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  return scene ? scene->Find(path) : nullptr;
 }
 
 ConditionPhase Lowered(ConditionPhase phase) {
@@ -84,13 +80,14 @@ void Obj_Puzzle::SuccessPuzzle() {
         case SuccessActionKind::None:
           break;
         case SuccessActionKind::Activate:
-          if (engine::GameObject* o = SceneObject(action.path)) o->SetActive(true);
+          if (engine::GameObject* o = FindRoomObject(action.path)) o->SetActive(true);
           break;
         case SuccessActionKind::ActivateFirstChild:
-          SetChildActive(SceneObject(action.path), 0);
+          SetChildActive(FindRoomObject(action.path), 0);
           break;
         case SuccessActionKind::SendFind:
-          if (engine::GameObject* o = SceneObject(action.path)) o->SendMessage("Find", {}, false);
+          if (engine::GameObject* o = FindRoomObject(action.path))
+            o->SendMessage("Find", {}, false);
           break;
         case SuccessActionKind::OpenDoorOnFirstChild:
           if (engine::GameObject* child = gameObject()->child(0))
