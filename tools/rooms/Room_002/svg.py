@@ -1,0 +1,147 @@
+"""Small helpers for writing the room's flat-vector SVGs (renderer subset only)."""
+import math
+
+CREAM = "#F6EADB"; CREAM_D = "#EADAC5"; CREAM_DD = "#DCC7AE"
+BLUSH = "#E4B9A0"; BLUSH_D = "#D4A28A"; BLUSH_L = "#EFCDB8"
+TERRA = "#C7785E"; TERRA_D = "#AC624B"; TERRA_L = "#D8917A"
+MAHOG = "#8C4B3C"; MAHOG_D = "#6F392E"; MAHOG_L = "#A7604F"
+GILT = "#E9C46A"; GILT_D = "#C9A04A"; GILT_L = "#F5DE9E"
+OUT = "#4A2B22"
+WHITE = "#FFFDF8"
+GLAZE = {"blue": "#3D6FA8", "pink": "#E68FB3", "red": "#C0392B",
+         "green": "#4E9A5B", "purple": "#7D4E9E", "yellow": "#E8B730"}
+
+
+def f(v):
+    s = ("%.2f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        k = k.rstrip("_").replace("_", "-")
+        if isinstance(v, float):
+            v = f(v)
+        out.append('%s="%s"' % (k, v))
+    return " ".join(out)
+
+
+def st(sw=5, stroke=OUT):
+    return dict(stroke=stroke, stroke_width=sw, stroke_linejoin="round", stroke_linecap="round")
+
+
+def rect(x, y, w, h, fill, rx=None, sw=None, stroke=OUT, opacity=None, **kw):
+    a = dict(x=float(x), y=float(y), width=float(w), height=float(h), rx=None if rx is None else float(rx), fill=fill, opacity=opacity)
+    if sw:
+        a.update(st(sw, stroke))
+    a.update(kw)
+    return "<rect %s/>" % attrs(**a)
+
+
+def circle(cx, cy, r, fill, sw=None, stroke=OUT, opacity=None, **kw):
+    a = dict(cx=float(cx), cy=float(cy), r=float(r), fill=fill, opacity=opacity)
+    if sw:
+        a.update(st(sw, stroke))
+    a.update(kw)
+    return "<circle %s/>" % attrs(**a)
+
+
+def ellipse(cx, cy, rx, ry, fill, sw=None, stroke=OUT, opacity=None, **kw):
+    a = dict(cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill, opacity=opacity)
+    if sw:
+        a.update(st(sw, stroke))
+    a.update(kw)
+    return "<ellipse %s/>" % attrs(**a)
+
+
+def path(d, fill="none", sw=None, stroke=OUT, opacity=None, **kw):
+    a = dict(d=d, fill=fill, opacity=opacity)
+    if sw:
+        a.update(st(sw, stroke))
+    a.update(kw)
+    return "<path %s/>" % attrs(**a)
+
+
+def line(x1, y1, x2, y2, sw=4, stroke=OUT, opacity=None, **kw):
+    a = dict(x1=float(x1), y1=float(y1), x2=float(x2), y2=float(y2), opacity=opacity)
+    a.update(st(sw, stroke))
+    a.update(kw)
+    return "<line %s/>" % attrs(**a)
+
+
+def poly(points, fill, sw=None, stroke=OUT, opacity=None, **kw):
+    pts = " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
+    a = dict(points=pts, fill=fill, opacity=opacity)
+    if sw:
+        a.update(st(sw, stroke))
+    a.update(kw)
+    return "<polygon %s/>" % attrs(**a)
+
+
+def group(items, transform=None, opacity=None):
+    a = attrs(transform=transform, opacity=opacity)
+    return "<g%s>%s</g>" % ((" " + a) if a else "", "".join(items))
+
+
+def lingrad(id_, x1, y1, x2, y2, stops):
+    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (f(o), c, (' stop-opacity="%s"' % f(a)) if a is not None else "")
+                for o, c, a in [(t + (None,))[:3] for t in stops])
+    return '<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (
+        id_, f(x1), f(y1), f(x2), f(y2), s)
+
+
+def radgrad(id_, cx, cy, r, stops):
+    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (f(o), c, (' stop-opacity="%s"' % f(a)) if a is not None else "")
+                for o, c, a in [(t + (None,))[:3] for t in stops])
+    return '<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (
+        id_, f(cx), f(cy), f(r), s)
+
+
+def svg(w, h, items, defs=(), comment=None):
+    head = '<?xml version="1.0" encoding="utf-8"?>\n'
+    if comment:
+        head += "<!-- %s -->\n" % comment
+    d = "<defs>%s</defs>" % "".join(defs) if defs else ""
+    return head + '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n%s\n</svg>\n' % (
+        w, h, w, h, d, "\n".join(items))
+
+
+# Letter and digit shapes drawn as strokes in a 100 x 100 box.
+GLYPHS = {
+    "G": "M73 31 C66 21 58 18 50 18 C33 18 22 32 22 50 C22 68 33 82 50 82 C62 82 72 75 75 64 L75 54 L56 54",
+    "R": "M32 82 L32 18 L55 18 C68 18 74 26 74 35 C74 45 67 51 55 51 L32 51 M53 51 L73 82",
+    "L": "M35 18 L35 82 L70 82",
+    "O": "M50 18 C32 18 23 33 23 50 C23 67 32 82 50 82 C68 82 77 67 77 50 C77 33 68 18 50 18 Z",
+    "S": "M70 29 C64 20 56 18 49 18 C37 18 29 25 29 34 C29 45 40 48 50 50 C61 52 72 56 72 67 C72 77 62 82 51 82 C42 82 33 79 28 70",
+    "W": "M18 20 L34 82 L50 36 L66 82 L82 20",
+    "2": "M31 34 C32 23 41 17 51 17 C63 17 70 25 70 35 C70 48 56 57 46 66 L31 82 L72 82",
+    "3": "M31 27 C36 20 43 17 51 17 C62 17 69 24 69 33 C69 43 61 48 50 49 C62 49 72 55 72 66 C72 77 62 83 50 83 C41 83 34 79 29 73",
+}
+
+
+def glyph(ch, x, y, size, color, sw=None):
+    """A glyph whose 100-unit box has its top-left at (x, y) and side `size`."""
+    s = size / 100.0
+    width = sw if sw is not None else 13
+    return '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round" transform="translate(%s %s) scale(%s)"/>' % (
+        GLYPHS[ch], color, f(width), f(x), f(y), f(s))
+
+
+def clover(cx, cy, r, fill, sw=None, stroke=OUT):
+    """A four-leaf clover of four heart-shaped leaves around (cx, cy); r is a leaf's length."""
+    k = lambda v: f(v * r)
+    d = ("M0 0 C%s %s %s %s %s %s C%s %s %s %s 0 %s C%s %s %s %s %s %s C%s %s %s %s 0 0 Z" % (
+        k(-0.15), k(-0.45), k(-0.95), k(-0.55), k(-0.55), k(-1.0),
+        k(-0.3), k(-1.2), k(-0.02), k(-1.1), k(-0.86),
+        k(0.02), k(-1.1), k(0.3), k(-1.2), k(0.55), k(-1.0),
+        k(0.95), k(-0.55), k(0.15), k(-0.45)))
+    out = []
+    for ang in (45, 135, 225, 315):
+        a = dict(d=d, fill=fill, transform="translate(%s %s) rotate(%d)" % (f(cx), f(cy), ang))
+        if sw:
+            a.update(st(sw, stroke))
+        out.append("<path %s/>" % attrs(**a))
+    return "".join(out)
