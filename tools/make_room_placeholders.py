@@ -9,7 +9,8 @@ its point). They are plain rooms in the room's palette: a lit wall with a darker
 wainscot, a plank floor on the floor line, and a door silhouette on point 0, a
 curtained window and two empty frames on point 1. Rooms 1 to 4 use the palettes
 of their design documents; the others a palette in the spirit of their titles.
-The rooms' own art replaces these pictures.
+The rooms' own art replaces these pictures: a room whose scene no longer names its
+stand-ins (content/scenes/Room_0NN.xml without "bg_0") is skipped.
 
 Only the SVG subset the game's renderer draws is used: rect, circle, line,
 path, opacity, and linear and radial gradients in user-space coordinates.
@@ -193,14 +194,22 @@ def background(room, point):
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
+    scenes = os.path.join(os.path.dirname(HERE), "content", "scenes")
+    written = 0
     for room in sorted(PALETTES):
+        scene = os.path.join(scenes, f"Room_0{room:02d}.xml")
+        if os.path.exists(scene):
+            with open(scene, encoding="utf-8") as f:
+                if f"rooms/Room_0{room:02d}/bg_0" not in f.read():
+                    continue
+        written += 2
         folder = os.path.join(out_dir, f"Room_0{room:02d}")
         os.makedirs(folder, exist_ok=True)
         for point in (0, 1):
             path = os.path.join(folder, f"bg_{point}.svg")
             with open(path, "w", encoding="utf-8") as f:
                 f.write(background(room, point))
-    print(f"wrote {2 * len(PALETTES)} backgrounds into {out_dir}")
+    print(f"wrote {written} backgrounds into {out_dir}")
 
 
 if __name__ == "__main__":
