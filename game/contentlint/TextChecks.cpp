@@ -106,7 +106,9 @@ void CheckStory(RoomContent& r) {
   std::string absent;
   for (std::string_view language : kLanguageNames) {
     int lines = 0;
-    for (pugi::xml_node line : part.children(std::string(language).c_str())) {
+    // The name must outlive the loop: the range keeps only the pointer.
+    const std::string name(language);
+    for (pugi::xml_node line : part.children(name.c_str())) {
       ++lines;
       if (std::string_view(line.attribute("Content").value()).empty())
         r.findings.At(r.storyData, line, fmt::format("{}/{}", where, language),
