@@ -3,7 +3,6 @@
 // the clean room reports nothing, and each planted fault is reported at the file at fault,
 // saying what is wrong, with no other finding besides the ones the fault itself causes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "game/contentlint/ContentLint.h"
+#include "tests/game/core/TestFolder.h"
 
 namespace zelloran::testing {
 namespace {
@@ -34,12 +34,7 @@ std::string Describe(const std::vector<LintFinding>& findings) {
 class ContentLintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    dir = fs::temp_directory_path() / ("zelloran-lint-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir);
+    dir = TestFolder("lint");
     fs::copy(kFixture, dir, fs::copy_options::recursive);
   }
   void TearDown() override { fs::remove_all(dir); }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/core/XmlManager.h"
+#include "tests/game/core/TestFolder.h"
 
 namespace zelloran::testing {
 
@@ -54,13 +54,7 @@ class ScriptedFileSystem : public SaveFileSystem {
 class SaveStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    dir = std::filesystem::temp_directory_path() /
-          ("zelloran-save-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir);
+    dir = TestFolder("save");
     std::filesystem::create_directories(dir);
     platform.dataPath = dir;
     engine::Platform::set(&platform);

@@ -1,11 +1,12 @@
 // Shared set-up of the room tests: the engine on the headless backend with every module
 // and component type a room scene uses, a fresh data folder, the game's real content
 // (scenes, frame prefab, tables, templates), room services that log each call, and a
-// log of the messages the room sends to its camera.
+// log of the messages the room sends to its camera. RoomPlayTest adds what the tests that
+// play a room by taps share: a content folder of the test's own, the game's room services,
+// and the taps and looks a player makes.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -32,8 +33,10 @@
 #include "game/core/RoomServices.h"
 #include "game/core/UIManager.h"
 #include "game/core/XmlManager.h"
+#include "game/items/Inventory.h"
 #include "game/room/RoomUIComponents.h"
 #include "game/screens/StageSelectPlaceholder.h"
+#include "tests/game/core/TestFolder.h"
 
 namespace zelloran::testing {
 
@@ -90,13 +93,7 @@ class CameraMessageLog : public engine::Component {
 class RoomSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    dir = std::filesystem::temp_directory_path() /
-          ("zelloran-room-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir);
+    dir = TestFolder("room");
     std::filesystem::create_directories(dir);
     platform().dataPath = dir;
 
@@ -176,6 +173,76 @@ class RoomSceneTest : public ::testing::Test {
   std::filesystem::path dir;
   std::vector<std::string> log;
   LoggingServices services{log};
+};
+
+// A room played by taps as a player plays it, on a content folder of the test's own (see
+// FixtureContent), with helpers for the taps and looks the room tests share.
+class RoomPlayTest : public RoomSceneTest {
+ protected:
+  inline static const std::string kBg = "GameController/Background/";
+  inline static const std::string kPuzzles = "GameController/Puzzles/";
+  inline static const std::string kCanvas = "GameController/RoomFrame/Canvas/";
+  inline static const std::string kInventoryBody = kCanvas + "InventoryPanel/Body/";
+
+  void TearDown() override {
+    Inventory::instance().Clear();
+    RoomSceneTest::TearDown();
+  }
+
+  // The game reads `content` from now on; the player data are loaded from it as the title
+  // screen would.
+  void UseContent(const std::filesystem::path& content) {
+    engine::Resources::setRoot(content);
+    XmlManager::ResetInstance();
+    LoadPlayerDataAsTitleWould();
+  }
+
+  // The game's own room services in place of the logging ones, so that the catalogue, the
+  // inventory and the acquire display all take part; the inventory starts empty.
+  void UseGameServices() {
+    RoomServices::Install(nullptr);
+    Inventory::instance().Clear();
+  }
+
+  // Enters the room, plays through its opening and zooms in on the view with a tap on its
+  // centre.
+  void EnterAndZoomIn(int room) {
+    EnterRoom(room);
+    ASSERT_TRUE(RunUntilState(GameState::Play));
+    TapRoomCentre();
+    ASSERT_EQ(Probe("camera"), "0 Zoom");
+  }
+
+  void TapRoomCentre() {
+    ASSERT_TRUE(driver.TapAt({driver.screenWidth() / 2.0f, driver.screenHeight() / 2.0f}));
+  }
+
+  // A tap on the object at `path`, which must be on screen and take it.
+  void Tap(const std::string& path) {
+    const engine::Driver::Result r = driver.Tap(path);
+    ASSERT_TRUE(r) << path << ": expected " << r.expected << ", found " << r.found;
+  }
+
+  // Opens the inventory screen and puts the first held item in use.
+  void UseFirstItem() {
+    Tap(kCanvas + "Buttons/Inventory");
+    ASSERT_TRUE(Active(kCanvas + "InventoryPanel"));
+    Tap(kInventoryBody + "Slots/Slot_00");
+    Tap(kInventoryBody + "UseButton");
+    ASSERT_FALSE(Active(kCanvas + "InventoryPanel"));
+  }
+
+  // The object is there and active in the hierarchy (seen, if it draws anything).
+  bool Active(const std::string& path) {
+    engine::GameObject* obj = driver.Find(path);
+    return obj && obj->activeInHierarchy();
+  }
+
+  // The object is there and itself switched on, whatever its parents are.
+  bool ActiveSelf(const std::string& path) {
+    engine::GameObject* obj = driver.Find(path);
+    return obj && obj->activeSelf();
+  }
 };
 
 }  // namespace zelloran::testing

@@ -1,38 +1,20 @@
 // Each lock panel solved by taps alone in a practice room: the host opens its panel, the
 // keys or wheels take the answer read from the puzzle table, the host's covered prize shows
 // while the solved panel is still up, and the panel closes itself 1.5 s later. The room
-// runs on a copy of the game's content in which a fixture scene with one host per lock and
-// its table rows stand in for room 1, whose puzzles only have the plain success.
+// runs on the game's content in which a fixture scene with one host per lock and its table
+// rows stand in for room 1, whose puzzles only have the plain success.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <pugixml.hpp>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
+#include "tests/game/core/FixtureContent.h"
 #include "tests/game/core/room_test_support.h"
 
 namespace zelloran::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kFixture = std::string(ZELLORAN_TEST_CONTENT) + "/puzzle_locks";
-const std::string kBg = "GameController/Background/";
-const std::string kPuzzles = "GameController/Puzzles/";
-
-// Puts the fixture's rows for room 1 in place of the table's own.
-void ReplaceRoomRows(const fs::path& table, const fs::path& fixtureTable) {
-  pugi::xml_document doc, rows;
-  ASSERT_TRUE(doc.load_file(table.c_str())) << table;
-  ASSERT_TRUE(rows.load_file(fixtureTable.c_str())) << fixtureTable;
-  pugi::xml_node root = doc.document_element();
-  const char* tag = "Room_001";
-  while (pugi::xml_node old = root.child(tag)) root.remove_child(old);
-  root.append_copy(rows.document_element().child(tag));
-  ASSERT_TRUE(doc.save_file(table.c_str()));
-}
 
 struct LockCase {
   const char* host;
@@ -51,31 +33,15 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   return all;
 }
 
-class LockDriverTest : public RoomSceneTest {
+class LockDriverTest : public RoomPlayTest {
  protected:
   void SetUp() override {
-    RoomSceneTest::SetUp();
-    content = dir / "content";
-    fs::copy(ZELLORAN_CONTENT_DIR, content, fs::copy_options::recursive);
-    fs::copy_file(kFixture + "/Room_001.xml", content / "scenes" / "Room_001.xml",
-                  fs::copy_options::overwrite_existing);
-    ReplaceRoomRows(content / "tables" / "PuzzleData.xml", kFixture + "/PuzzleData.xml");
-    engine::Resources::setRoot(content);
-    XmlManager::ResetInstance();
-    LoadPlayerDataAsTitleWould();
+    RoomPlayTest::SetUp();
+    FixtureContent content(dir / "content", std::string(ZELLORAN_TEST_CONTENT) + "/puzzle_locks");
+    content.Scene(1);
+    content.Rows(1, {"PuzzleData"});
+    UseContent(content.root());
   }
-
-  void Tap(const std::string& path) {
-    const engine::Driver::Result r = driver.Tap(path);
-    ASSERT_TRUE(r) << path << ": expected " << r.expected << ", found " << r.found;
-  }
-
-  bool Active(const std::string& path) {
-    engine::GameObject* obj = driver.Find(path);
-    return obj && obj->activeInHierarchy();
-  }
-
-  fs::path content;
 };
 
 TEST_F(LockDriverTest, EachLockIsSolvedByTapsAndShowsItsPrizeUnderTheOpenPanel) {
@@ -93,10 +59,7 @@ TEST_F(LockDriverTest, EachLockIsSolvedByTapsAndShowsItsPrizeUnderTheOpenPanel) 
              Repeat("Wheels/Wheel_3", 3)})},
       {"DoorLock", "Puzzle_DoorLock", {"Keys/Key_2", "Keys/Key_5", "Keys/Key_8", "Keys/Key_9"}},
   };
-  EnterRoom(1);
-  ASSERT_TRUE(RunUntilState(GameState::Play));
-  ASSERT_TRUE(driver.TapAt({driver.screenWidth() / 2.0f, driver.screenHeight() / 2.0f}));
-  ASSERT_EQ(Probe("camera"), "0 Zoom");
+  ASSERT_NO_FATAL_FAILURE(EnterAndZoomIn(1));
 
   for (const LockCase& c : cases) {
     SCOPED_TRACE(c.host);

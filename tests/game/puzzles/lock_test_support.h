@@ -14,6 +14,7 @@
 #include "game/items/Inventory.h"
 #include "game/puzzles/PuzzleComponents.h"
 #include "game/room/RoomUIComponents.h"
+#include "tests/game/items/HeldItems.h"
 #include "tests/game/puzzles/PuzzleTestSupport.h"
 
 namespace zelloran::testing {
@@ -124,12 +125,7 @@ class LockPanelTest : public PuzzleTest {
   }
 
   // The player picks the first one held on the inventory screen and uses it.
-  static void Use(const std::string& itemName) {
-    Inventory& inventory = Inventory::instance();
-    inventory.AllUnselectItem();
-    inventory.SelectItem(inventory.GetIndexByName(itemName));
-    inventory.UseItem();
-  }
+  static void Use(const std::string& itemName) { UseHeldItem(itemName); }
 
   static int HeldCount(const std::string& itemName) {
     int n = 0;

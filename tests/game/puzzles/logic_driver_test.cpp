@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/items/Inventory.h"
 #include "game/room/DeviceObjectComponents.h"
 #include "tests/game/core/room_test_support.h"
 #include "tests/game/puzzles/logic_test_support.h"
@@ -15,43 +14,15 @@
 namespace zelloran::testing {
 namespace {
 
-const std::string kBg = "GameController/Background/";
-const std::string kPuzzles = "GameController/Puzzles/";
-const std::string kCanvas = "GameController/RoomFrame/Canvas/";
-const std::string kInventory = kCanvas + "InventoryPanel/Body/";
-
-class LogicDriverTest : public RoomSceneTest {
+class LogicDriverTest : public RoomPlayTest {
  protected:
   void SetUp() override {
-    RoomSceneTest::SetUp();
+    RoomPlayTest::SetUp();
     RegisterDeviceObjectComponents(engine::ComponentRegistry::instance());
-    content = dir / "content";
-    MakeLogicContent(content, true);
-    engine::Resources::setRoot(content);
-    XmlManager::ResetInstance();
-    LoadPlayerDataAsTitleWould();
-    // The real hooks: the catalogue, the inventory and the acquire display all take part.
-    RoomServices::Install(nullptr);
-    Inventory::instance().Clear();
-    EnterRoom(1);
-    ASSERT_TRUE(RunUntilState(GameState::Play));
-    ASSERT_TRUE(driver.TapAt({driver.screenWidth() / 2.0f, driver.screenHeight() / 2.0f}));
-    ASSERT_EQ(Probe("camera"), "0 Zoom");
-  }
-
-  void TearDown() override {
-    Inventory::instance().Clear();
-    RoomSceneTest::TearDown();
-  }
-
-  void Tap(const std::string& path) {
-    const engine::Driver::Result r = driver.Tap(path);
-    ASSERT_TRUE(r) << path << ": expected " << r.expected << ", found " << r.found;
-  }
-
-  bool Active(const std::string& path) {
-    engine::GameObject* obj = driver.Find(path);
-    return obj && obj->activeInHierarchy();
+    MakeLogicContent(dir / "content", true);
+    UseContent(dir / "content");
+    UseGameServices();
+    EnterAndZoomIn(1);
   }
 
   // Takes the room's item objects in order, letting each acquire display go.
@@ -61,15 +32,6 @@ class LogicDriverTest : public RoomSceneTest {
       ASSERT_FALSE(Active(kBg + name)) << name;
       ASSERT_TRUE(driver.Wait(2.5));
     }
-  }
-
-  // Opens the inventory screen and puts the first held item in use.
-  void UseFirstItem() {
-    Tap(kCanvas + "Buttons/Inventory");
-    ASSERT_TRUE(Active(kCanvas + "InventoryPanel"));
-    Tap(kInventory + "Slots/Slot_00");
-    Tap(kInventory + "UseButton");
-    ASSERT_FALSE(Active(kCanvas + "InventoryPanel"));
   }
 
   // Taps the host; its panel opens and its pop-in ends.
@@ -94,8 +56,6 @@ class LogicDriverTest : public RoomSceneTest {
     Tap(prize);
     EXPECT_NE(Probe("inventory").find("item_coin"), std::string::npos);
   }
-
-  std::filesystem::path content;
 };
 
 TEST_F(LogicDriverTest, TheGuessingLockOpensAfterAWrongGuess) {

@@ -17,6 +17,9 @@
 #include "game/items/ItemProbes.h"
 #include "game/puzzles/PuzzleComponents.h"
 #include "game/room/RoomUIComponents.h"
+#include "tests/game/core/TestFolder.h"
+#include "tests/game/items/HeldItems.h"
+#include "tests/game/puzzles/PanelContentTest.h"
 #include "tests/game/puzzles/PuzzleTestSupport.h"
 #include "tests/game/puzzles/logic_test_support.h"
 
@@ -31,28 +34,18 @@ class AcquireRecordingServices : public RoomServices {
   }
 };
 
-class LogicPanelTest : public RoomUITest {
+class LogicPanelTest : public PanelContentTest {
  protected:
   void SetUp() override {
-    content = LogicTestFolder("zelloran-logic-content-");
+    content = TestFolder("logic-content");
     MakeLogicContent(content, false);
-    Start(content);
+    StartOnContent();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::instance();
-    engine::RegisterRenderComponents(registry);
-    engine::RegisterUIComponents(registry);
     RegisterRoomUIComponents(registry);
     RegisterPuzzleComponents(registry);
     RoomServices::Install(&services);
     Inventory::instance().Clear();
     GameController::curRoom(1);
-  }
-
-  void TearDown() override {
-    Inventory::instance().Clear();
-    RoomServices::Install(nullptr);
-    GameController::curRoom(0);
-    RoomUITest::TearDown();
-    std::filesystem::remove_all(content);
   }
 
   // Room 1 with the panel of prefab `prefab`, opened by the object `hostName`; the panel is
@@ -82,17 +75,10 @@ class LogicPanelTest : public RoomUITest {
   }
 
   // Adds the items in order, without the acquire effect.
-  static void Hold(const std::vector<std::string>& names) {
-    for (const std::string& name : names) Inventory::instance().AddItem(name, false);
-  }
+  static void Hold(const std::vector<std::string>& names) { HoldItems(names); }
 
   // Selects the held item alone and puts it in use, as the inventory screen's Use does.
-  static void Use(const std::string& name) {
-    Inventory& inventory = Inventory::instance();
-    inventory.AllUnselectItem();
-    inventory.SelectItem(inventory.GetIndexByName(name));
-    inventory.UseItem();
-  }
+  static void Use(const std::string& name) { UseHeldItem(name); }
 
   static std::string Held() { return InventoryProbe(); }
   static std::string InUse() { return Inventory::instance().GetCurrentUsingItem().name; }
@@ -107,7 +93,6 @@ class LogicPanelTest : public RoomUITest {
     return n;
   }
 
-  std::filesystem::path content;
   AcquireRecordingServices services;
   TestLockObject* host = nullptr;
 };

@@ -1,7 +1,8 @@
 // Both water panels solved by taps alone in small stand-ins for rooms 6 and 13: pick up the
 // cups, use each on its place in the panel, fill, drain and pour, and see the room change
-// under the still-open panel before the panel closes itself. The rooms run on a copy of the
-// game's content in which the water fixture's scenes and rows stand in for the two rooms.
+// under the still-open panel before the panel closes itself. The rooms run on the game's
+// content in which the water fixture's scenes, rows and item pictures stand in for the two
+// rooms.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,7 +10,6 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "game/items/Inventory.h"
 #include "game/items/ItemDataBase.h"
 #include "tests/game/core/room_test_support.h"
 #include "tests/game/puzzles/water_puzzle_test_support.h"
@@ -17,45 +17,19 @@
 namespace zelloran::testing {
 namespace {
 
-const std::string kBg = "GameController/Background/";
-const std::string kCanvas = "GameController/RoomFrame/Canvas/";
-const std::string kInventoryBody = kCanvas + "InventoryPanel/Body/";
-
-class WaterRoomTest : public RoomSceneTest {
+class WaterRoomTest : public RoomPlayTest {
  protected:
   void SetUp() override {
-    RoomSceneTest::SetUp();
-    MakeWaterContent(dir / "content", false);
-    engine::Resources::setRoot(dir / "content");
-    XmlManager::ResetInstance();
-    LoadPlayerDataAsTitleWould();
-    // The real hooks: the catalogue, the inventory and the acquired-item display take part.
-    RoomServices::Install(nullptr);
-    Inventory::instance().Clear();
-  }
-
-  void TearDown() override {
-    Inventory::instance().Clear();
-    RoomSceneTest::TearDown();
+    RoomPlayTest::SetUp();
+    MakeWaterContent(dir / "content", true);
+    UseContent(dir / "content");
+    UseGameServices();
   }
 
   // Enters the room, plays through its opening and zooms in on the view.
   void StartPlaying(int room, const std::string& panelName) {
-    panel = "GameController/Puzzles/" + panelName + "/";
-    EnterRoom(room);
-    ASSERT_TRUE(RunUntilState(GameState::Play));
-    ASSERT_TRUE(driver.TapAt({driver.screenWidth() / 2.0f, driver.screenHeight() / 2.0f}));
-    ASSERT_EQ(Probe("camera"), "0 Zoom");
-  }
-
-  void Tap(const std::string& path) {
-    const engine::Driver::Result r = driver.Tap(path);
-    ASSERT_TRUE(r) << path << ": expected " << r.expected << ", found " << r.found;
-  }
-
-  bool Active(const std::string& path) {
-    engine::GameObject* obj = driver.Find(path);
-    return obj && obj->activeInHierarchy();
+    panel = kPuzzles + panelName + "/";
+    EnterAndZoomIn(room);
   }
 
   // Takes the item object and lets its picture show and go.
@@ -65,12 +39,13 @@ class WaterRoomTest : public RoomSceneTest {
     ASSERT_FALSE(Active(kCanvas + "AcquireItem"));
   }
 
-  // Picks the first held item on the inventory screen and presses Use.
-  void UseFirstItem() {
-    Tap(kCanvas + "Buttons/Inventory");
-    Tap(kInventoryBody + "Slots/Slot_00");
-    Tap(kInventoryBody + "UseButton");
-    ASSERT_FALSE(Active(kCanvas + "InventoryPanel"));
+  // Puts the first held cup in use and taps the room object; its panel opens and its pop-in
+  // ends.
+  void OpenPanelWithFirstCup(const std::string& object) {
+    UseFirstItem();
+    Tap(kBg + object);
+    ASSERT_EQ(Probe("puzzle"), "Puzzle_Water Play");
+    ASSERT_TRUE(driver.Wait(0.2));
   }
 
   // Uses the held cups in order on their places of the open panel.
@@ -123,10 +98,7 @@ TEST_F(WaterRoomTest, Room6PanelIsSolvedByTapsAndTheSinkGivesTheMeasuredCup) {
   StartPlaying(6, "Pipe_Puzzle");
   PickUp("Cup300");
   PickUp("Cup500");
-  UseFirstItem();
-  Tap(kBg + "Pipe");
-  ASSERT_EQ(Probe("puzzle"), "Puzzle_Water Play");
-  ASSERT_TRUE(driver.Wait(0.2));
+  ASSERT_NO_FATAL_FAILURE(OpenPanelWithFirstCup("Pipe"));
   Tap(Place(300));
   ASSERT_TRUE(Active(Place(300) + "/Cup"));
   PutCupsInPlace({500});
@@ -151,10 +123,7 @@ TEST_F(WaterRoomTest, Room13PanelGivesBothMeasuredCupsAndUncoversTheFountainsIng
   PickUp("Cup300");
   PickUp("Cup700");
   PickUp("Cup1000");
-  UseFirstItem();
-  Tap(kBg + "WaterBasin");
-  ASSERT_EQ(Probe("puzzle"), "Puzzle_Water Play");
-  ASSERT_TRUE(driver.Wait(0.2));
+  ASSERT_NO_FATAL_FAILURE(OpenPanelWithFirstCup("WaterBasin"));
   Tap(Place(300));
   PutCupsInPlace({700, 1000});
 

@@ -24,6 +24,8 @@
 #include "game/room/Obj_Message.h"
 #include "game/room/Obj_Sound.h"
 #include "game/room/SystemMessage.h"
+#include "tests/game/core/TestFolder.h"
+#include "tests/game/items/HeldItems.h"
 #include "tests/game/room/RoomUITestSupport.h"
 
 namespace zelloran::testing {
@@ -57,13 +59,7 @@ inline constexpr char kEmptySpotText[] = "English empty spot";
 class ObjTest : public RoomUITest {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    content = std::filesystem::temp_directory_path() /
-              ("zelloran-obj-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(content);
+    content = TestFolder("obj");
     std::filesystem::copy(ZELLORAN_TEST_CONTENT, content, std::filesystem::copy_options::recursive);
     WriteTables();
     Start(content);
@@ -168,13 +164,7 @@ class ObjTest : public RoomUITest {
 
   // Holds the names (without the acquire effect); the last one given to `use` is in use.
   void Hold(const std::vector<std::string>& names, const char* use = nullptr) {
-    Inventory& inv = Inventory::instance();
-    for (const std::string& n : names) inv.AddItem(n, false);
-    if (!use) return;
-    inv.AllUnselectItem();
-    inv.SelectItem(inv.GetIndexByName(use));
-    inv.UseItem();
-    inv.AllUnselectItem();
+    HoldItems(names, use);
   }
 
   // Sends "Find" as the camera does and records what the touch showed and played.
