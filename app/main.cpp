@@ -48,6 +48,8 @@ int run(const zelloran::Options& o) {
   backendOptions.height = o.height;
   backendOptions.fullscreen = o.fullscreen;
   backendOptions.headless = o.headless;
+  // Nobody watches a headless run: frames are drawn only for its screenshots.
+  backendOptions.drawOnlyForScreenshots = o.headless;
   // A fixed clock runs as fast as the machine allows.
   backendOptions.vsync = o.fixedDt == 0;
   if (o.dataDir) backendOptions.dataDirOverride = *o.dataDir;

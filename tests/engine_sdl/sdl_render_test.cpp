@@ -201,6 +201,43 @@ TEST_F(SdlRender, ScreenshotShowsSpriteShapesAndTextOfEveryScript) {
 }
 
 // Ink alone would not tell a glyph from a missing-glyph box: ask the face itself.
+// A headless run that nobody watches draws a frame only when a screenshot reads it: the
+// picture is the last submitted frame, the same as a backend that draws every frame.
+TEST_F(SdlRender, ABackendDrawingOnlyForScreenshotsShowsTheLastSubmittedFrame) {
+  const auto drawn = dir.path() / "drawn.png";
+  backend->renderDevice()->Submit(frame());
+  backend->Present();
+  ASSERT_TRUE(backend->renderDevice()->SaveScreenshot(drawn.string()));
+
+  backend.reset();
+  SdlBackendOptions o;
+  o.width = 800;
+  o.height = 600;
+  o.headless = true;
+  o.drawOnlyForScreenshots = true;
+  o.dataDirOverride = dir.path() / "data";
+  backend = std::make_unique<SdlBackend>(o);
+  RenderDevice* dev = backend->renderDevice();
+  DrawList green;
+  DrawCommand& fill = green.add(DrawKind::Rect);
+  fill.dst = {0, 0, 800, 600};
+  fill.color = {0, 1, 0, 1};
+  dev->Submit(green);
+  backend->Present();
+  dev->Submit(frame());
+  backend->Present();
+  const auto lazy = dir.path() / "lazy.png";
+  ASSERT_TRUE(dev->SaveScreenshot(lazy.string()));
+  EXPECT_TRUE(Picture(lazy).same(Picture(drawn)));
+
+  // A later frame replaces it, also when nothing was shot in between.
+  dev->Submit(green);
+  backend->Present();
+  const auto later = dir.path() / "later.png";
+  ASSERT_TRUE(dev->SaveScreenshot(later.string()));
+  EXPECT_TRUE(near(Picture(later).at(400, 300), {0, 255, 0}));
+}
+
 TEST_F(SdlRender, EveryCharacterOfEverySampleHasAGlyphInItsFace) {
   ASSERT_EQ(TTF_Init(), 0);
   for (const Sample& s : kSamples) {

@@ -98,6 +98,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Im
   m->platform = std::make_unique<SdlPlatform>(po);
   m->platform->window(m->window);
   m->render = std::make_unique<SdlRenderDevice>(m->renderer);
+  m->render->drawOnlyForScreenshots(options.drawOnlyForScreenshots);
   m->audio = std::make_unique<SdlAudioDevice>();
   m->input = std::make_unique<SdlInput>(m->window, m->renderer);
   m->start = SDL_GetPerformanceCounter();
@@ -145,6 +146,7 @@ RenderDevice* SdlBackend::renderDevice() { return m->render.get(); }
 AudioDevice* SdlBackend::audioDevice() { return m->audio.get(); }
 
 void SdlBackend::Present() {
+  if (m->options.drawOnlyForScreenshots) return;
   m->render->BeforePresent();
   SDL_RenderPresent(m->renderer);
   m->render->Presented();

@@ -24,6 +24,9 @@ struct SdlBackendOptions {
   // Wait for the display's refresh on present; off for runs on a fixed clock that should
   // go as fast as the machine allows. Headless never waits.
   bool vsync = true;
+  // Draw a frame only when a screenshot reads it, and present nothing: for headless runs
+  // that nobody watches, where drawing every frame in software is most of the time spent.
+  bool drawOnlyForScreenshots = false;
   std::string title = "ZELLORAN";
   std::optional<std::filesystem::path> dataDirOverride;
   std::optional<SystemLanguage> systemLanguageOverride;

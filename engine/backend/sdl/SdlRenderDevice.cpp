@@ -42,8 +42,13 @@ void SdlRenderDevice::OutputResized() {
 }
 
 void SdlRenderDevice::Submit(const DrawList& list) {
-  Draw(list);
   m_last = list;
+  if (m_lazy) {
+    // The buffer does not hold this list yet; a screenshot draws it first.
+    m_presented = true;
+    return;
+  }
+  Draw(list);
   m_submitted = true;
   m_presented = false;
 }

@@ -29,6 +29,9 @@ class SdlRenderDevice : public RenderDevice {
   void Submit(const DrawList& list) override;
   bool SaveScreenshot(const std::string& pngPath) override;
 
+  // Keep each submitted list without drawing it; a screenshot draws the last one.
+  void drawOnlyForScreenshots(bool b) { m_lazy = b; }
+
   // The backend calls these around SDL_RenderPresent and when the window changed size.
   void BeforePresent();
   void Presented() { m_presented = true; }
@@ -49,6 +52,7 @@ class SdlRenderDevice : public RenderDevice {
   DrawList m_last;
   bool m_submitted = false;  // a list was drawn since the last present
   bool m_presented = false;  // the back buffer no longer holds m_last
+  bool m_lazy = false;       // lists are kept, and drawn only to be read
 };
 
 }  // namespace engine
