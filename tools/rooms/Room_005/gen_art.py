@@ -1,0 +1,27 @@
+# Writes every picture of room 5: backgrounds, object looks, item pictures, the note and the
+# keypad's panel. Arguments keep only the files whose path contains one of them; the pictures
+# go into content/sprites, or into $SPRITES_OUT.
+import os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import view0, view1, view2, items
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+ROOT = os.environ.get("SPRITES_OUT") or os.path.join(REPO, "content", "sprites")
+files = {}
+
+
+def add(rel, fn):
+    files[rel] = fn
+
+
+for m in (view0, view1, view2, items):
+    m.register(add)
+only = sys.argv[1:]
+for rel, fn in files.items():
+    if only and not any(o in rel for o in only):
+        continue
+    p = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p, "w", encoding="utf-8") as fh:
+        fh.write(fn())
+print(len(files), "files")
