@@ -86,6 +86,34 @@ bool Driver::OnScreen(Vector2 p) const {
          p.y < static_cast<float>(screenHeight());
 }
 
+namespace {
+
+// Where a tap on the collider lands: the centre of its bounds when the shape holds it, else
+// (an L-shaped or ring-like polygon) the point of a fine grid over the bounds that lies
+// inside the shape and nearest that centre.
+Vector2 InsidePoint(const Collider2D& collider) {
+  const Vector2 centre = collider.worldCenter();
+  if (collider.OverlapPoint(centre)) return centre;
+  const Rect bounds = collider.worldBounds();
+  constexpr int kSteps = 32;
+  Vector2 best = centre;
+  float bestDistance = -1;
+  for (int i = 0; i < kSteps; ++i)
+    for (int j = 0; j < kSteps; ++j) {
+      const Vector2 p{bounds.x + bounds.width * (static_cast<float>(i) + 0.5f) / kSteps,
+                      bounds.y + bounds.height * (static_cast<float>(j) + 0.5f) / kSteps};
+      if (!collider.OverlapPoint(p)) continue;
+      const float d = (p - centre).sqrMagnitude();
+      if (bestDistance < 0 || d < bestDistance) {
+        best = p;
+        bestDistance = d;
+      }
+    }
+  return best;
+}
+
+}  // namespace
+
 Driver::Result Driver::TapPoint(const GameObject* obj, Vector2& topLeft) const {
   if (!obj->activeInHierarchy())
     return Result::Fail("an object active in hierarchy",
@@ -96,7 +124,7 @@ Driver::Result Driver::TapPoint(const GameObject* obj, Vector2& topLeft) const {
   } else if (const Collider2D* collider = obj->GetComponent<Collider2D>()) {
     Camera* camera = Camera::main();
     if (!camera) return Result::Fail("a main camera to see the collider", "no main camera");
-    Vector3 screen = camera->WorldToScreenPoint(collider->worldCenter());
+    Vector3 screen = camera->WorldToScreenPoint(InsidePoint(*collider));
     bottomLeft = {screen.x, screen.y};
   } else {
     return Result::Fail("a UI rectangle or a collider", fmt::format("{} has neither", obj->path()));

@@ -262,6 +262,21 @@ TEST_F(DriverTest, TapsAWorldObjectThroughTheCameraWithBeganAndEndedInSeparateFr
   EXPECT_EQ(desk_->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
 }
 
+TEST_F(DriverTest, TapsAnLShapedColliderInsideItsShapeNotAtItsBoundsCentre) {
+  // An L of unit thickness in the 4 x 4 box at (-4, -4): the box's centre (-2, -2) lies in
+  // the empty corner, where a tap would reach whatever is behind.
+  GameObject* room = engine_->scenes().active()->Find("Room/Desk")->parent();
+  GameObject* bracket = room->AddChild("Bracket");
+  auto* shape = bracket->AddComponent<PolygonCollider2D>();
+  shape->points = {{-4, -4}, {0, -4}, {0, -3}, {-3, -3}, {-3, 0}, {-4, 0}};
+  auto* counter = bracket->AddComponent<TapCounter>();
+  ASSERT_FALSE(shape->OverlapPoint(shape->worldCenter()));
+
+  ASSERT_TRUE(driver_->Tap("Room/Bracket"));
+  EXPECT_EQ(counter->taps, 1);
+  EXPECT_EQ(desk_->taps, 0);
+}
+
 TEST_F(DriverTest, TapAtCountsRowsFromTheTop) {
   ASSERT_TRUE(driver_->TapAt({1284, 755}));
   EXPECT_EQ(desk_->taps, 1);
