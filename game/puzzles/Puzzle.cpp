@@ -45,6 +45,13 @@ void Puzzle::LoadData(const std::string& puzzleType) {
   solution = XmlManager::instance().LoadPuzzleSolution(puzzleType, connectedObj_puzzle->hostName());
 }
 
+bool Puzzle::LoadDataOnce(const std::string& puzzleType) {
+  if (b_loadedData || !connectedObj_puzzle) return false;
+  LoadData(puzzleType);
+  b_loadedData = true;
+  return true;
+}
+
 std::string_view PuzzleStateName(Puzzle::PuzzleState puzzleState) {
   switch (puzzleState) {
     case Puzzle::PuzzleState::None:

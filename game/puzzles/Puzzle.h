@@ -43,10 +43,16 @@ class Puzzle : public UI {
   void LoadData(const std::string& puzzleType);
 
  protected:
+  // Kinds with a table answer call this each time they are shown: the answer is read the
+  // first time the room object is connected (it connects itself when the room starts).
+  // True on that one call, for kinds that prepare what depends on the answer.
+  bool LoadDataOnce(const std::string& puzzleType);
+
   PuzzleState m_puzzleState = PuzzleState::None;
 
  private:
   static constexpr float kSuccessCloseDelay = 1.5f;
+  bool b_loadedData = false;
 };
 
 std::string_view PuzzleStateName(Puzzle::PuzzleState puzzleState);

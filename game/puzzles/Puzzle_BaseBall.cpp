@@ -17,9 +17,7 @@ Puzzle_BaseBall::Puzzle_BaseBall() {
 
 void Puzzle_BaseBall::OnEnable() {
   Puzzle::OnEnable();
-  if (b_loaded) return;
-  b_loaded = true;
-  LoadData(std::string(kTypeName));
+  if (!LoadDataOnce(std::string(kTypeName))) return;
   Clear();
   // The answer is four decimal digits. A missing or short answer leaves its open
   // positions at -1, so the lock cannot be opened rather than reading past the text.

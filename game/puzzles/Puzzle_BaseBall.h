@@ -25,7 +25,7 @@ class Puzzle_BaseBall : public Puzzle {
   // The wheels, 0 to 9; they keep their digits for the whole room visit.
   std::array<int, kNumberCount> inputNumbers{};
   // The answer digits; -1 where the stored answer has no digit, which no wheel matches.
-  std::array<int, kNumberCount> solutionNumbers{};
+  std::array<int, kNumberCount> solutionNumbers{-1, -1, -1, -1};
   int onStrikeLight = 0;
   int onBallLight = 0;
   // The lit lamps, shown in order from entry 0; hidden when off.
@@ -54,8 +54,6 @@ class Puzzle_BaseBall : public Puzzle {
 
  private:
   static void ShowLamp(engine::Image* lamp, bool b_on);
-
-  bool b_loaded = false;
 };
 
 }  // namespace zelloran

@@ -13,9 +13,7 @@ Puzzle_Card::Puzzle_Card() {
 
 void Puzzle_Card::OnEnable() {
   Puzzle::OnEnable();
-  if (b_loaded) return;
-  b_loaded = true;
-  LoadData(std::string(kTypeName));
+  LoadDataOnce(std::string(kTypeName));
 }
 
 void Puzzle_Card::ClickCardInButton() {

@@ -22,7 +22,6 @@ class Puzzle_Card : public Puzzle {
   bool CheckSolution() override;
 
  private:
-  bool b_loaded = false;
 };
 
 }  // namespace zelloran

@@ -19,9 +19,7 @@ std::string Puzzle_ClockNumber::TileItemName(int number) {
 
 void Puzzle_ClockNumber::OnEnable() {
   Puzzle::OnEnable();
-  if (b_loaded) return;
-  b_loaded = true;
-  LoadData(std::string(kTypeName));
+  LoadDataOnce(std::string(kTypeName));
 }
 
 void Puzzle_ClockNumber::ClickNumberButton(int point) {

@@ -40,8 +40,6 @@ class Puzzle_ClockNumber : public Puzzle {
 
  private:
   bool AllPlacesFilled() const;
-
-  bool b_loaded = false;
 };
 
 }  // namespace zelloran

@@ -29,11 +29,7 @@ Puzzle_DoorLock::Puzzle_DoorLock() {
 void Puzzle_DoorLock::OnEnable() {
   Puzzle::OnEnable();
   ClearData();
-  // The room object connects itself when the room starts; until then there is no key.
-  if (!b_loadedData && connectedObj_puzzle) {
-    LoadData(std::string(kTypeName));
-    b_loadedData = true;
-  }
+  LoadDataOnce(std::string(kTypeName));
 }
 
 void Puzzle_DoorLock::ClearData() {

@@ -43,8 +43,6 @@ class Puzzle_DoorLock : public Puzzle {
  private:
   engine::Routine AnswerSequence(bool b_right);
   void SetDisplayShown(bool b_shown);
-
-  bool b_loadedData = false;
 };
 
 }  // namespace zelloran

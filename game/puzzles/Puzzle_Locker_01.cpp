@@ -21,11 +21,7 @@ Puzzle_Locker_01::Puzzle_Locker_01() {
 
 void Puzzle_Locker_01::OnEnable() {
   Puzzle_Locker_Show::OnEnable();
-  // The room object connects itself when the room starts; until then there is no key.
-  if (!b_loadedData && connectedObj_puzzle) {
-    LoadData(std::string(kTypeName));
-    b_loadedData = true;
-  }
+  LoadDataOnce(std::string(kTypeName));
 }
 
 void Puzzle_Locker_01::ClickNumberButton(int number) {

@@ -28,7 +28,6 @@ class Puzzle_Locker_01 : public Puzzle_Locker_Show {
   static engine::Routine LockLightSequence(Puzzle_Locker& locker, bool b_right);
 
  private:
-  bool b_loadedData = false;
 };
 
 }  // namespace zelloran

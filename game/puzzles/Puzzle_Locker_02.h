@@ -28,7 +28,6 @@ class Puzzle_Locker_02 : public Puzzle_Locker {
   void ClickOkButton();
 
  private:
-  bool b_loadedData = false;
 };
 
 }  // namespace zelloran

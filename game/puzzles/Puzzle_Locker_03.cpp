@@ -14,11 +14,7 @@ Puzzle_Locker_03::Puzzle_Locker_03() {
 
 void Puzzle_Locker_03::OnEnable() {
   Puzzle_Locker_Show::OnEnable();
-  // The room object connects itself when the room starts; until then there is no key.
-  if (!b_loadedData && connectedObj_puzzle) {
-    LoadData(std::string(kTypeName));
-    b_loadedData = true;
-  }
+  LoadDataOnce(std::string(kTypeName));
 }
 
 void Puzzle_Locker_03::ClearData() {

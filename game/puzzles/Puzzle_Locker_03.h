@@ -36,7 +36,6 @@ class Puzzle_Locker_03 : public Puzzle_Locker_Show {
 
   // One flash per key: a key touched again restarts its own flash.
   std::vector<engine::RoutineHandle> m_keyFlashes;
-  bool b_loadedData = false;
 };
 
 }  // namespace zelloran

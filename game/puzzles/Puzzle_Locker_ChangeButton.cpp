@@ -17,11 +17,7 @@ Puzzle_Locker_ChangeButton::Puzzle_Locker_ChangeButton() {
 
 void Puzzle_Locker_ChangeButton::OnEnable() {
   Puzzle_Locker::OnEnable();
-  // The room object connects itself when the room starts; until then there is no key.
-  if (!b_loadedData && connectedObj_puzzle) {
-    LoadData(std::string(kTypeName));
-    b_loadedData = true;
-  }
+  LoadDataOnce(std::string(kTypeName));
 }
 
 void Puzzle_Locker_ChangeButton::ClearData() {

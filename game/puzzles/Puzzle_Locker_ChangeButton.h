@@ -46,8 +46,6 @@ class Puzzle_Locker_ChangeButton : public Puzzle_Locker {
 
  private:
   void ShowFace(int index, int value);
-
-  bool b_loadedData = false;
 };
 
 std::optional<Puzzle_Locker_ChangeButton::Type> ParseChangeButtonType(std::string_view text);
