@@ -20,8 +20,6 @@ class Puzzle_Card : public Puzzle {
   void ClickCardInButton();
   // The player is using the card the answer names.
   bool CheckSolution() override;
-
- private:
 };
 
 }  // namespace zelloran

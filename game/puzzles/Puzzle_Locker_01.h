@@ -26,8 +26,6 @@ class Puzzle_Locker_01 : public Puzzle_Locker_Show {
   // success sound when right, seven blinks and a pause, then success, or the fail sound and
   // a fresh input with the light off.
   static engine::Routine LockLightSequence(Puzzle_Locker& locker, bool b_right);
-
- private:
 };
 
 }  // namespace zelloran

@@ -26,8 +26,6 @@ class Puzzle_Locker_02 : public Puzzle_Locker {
   void ClearData() override;
   void ClickNumberButton(int number);
   void ClickOkButton();
-
- private:
 };
 
 }  // namespace zelloran
