@@ -9,25 +9,13 @@
 
 #include "engine/assets/Resources.h"
 #include "game/contentlint/RoomChecks.h"
+#include "game/items/Item.h"
 #include "game/items/ItemDataBase.h"
 
 namespace zelloran::contentlint {
 namespace {
 
 bool IsElement(pugi::xml_node n) { return n.type() == pugi::node_element; }
-
-// The game's reading of an Id: decimal digits with an optional "-", nothing else.
-std::optional<int> ParseId(std::string_view text) {
-  size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
-  if (i == text.size()) return std::nullopt;
-  long long value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-    if (value > 2147483647LL) return std::nullopt;
-  }
-  return static_cast<int>(text[0] == '-' ? -value : value);
-}
 
 // Names that are items by their form: scene fields name objects by path and resources by
 // folder, never with these beginnings.
@@ -55,7 +43,7 @@ void CheckCatalogue(RoomContent& r) {
     if (!IsElement(row)) continue;
     const std::string name = row.attribute("Name").value();
     const std::string where = ItemRowWhere(r.scene, index, name);
-    const std::optional<int> id = ParseId(row.attribute("Id").value());
+    const std::optional<int> id = ParseItemId(row.attribute("Id").value());
     const std::optional<ItemType> type = ParseItemType(row.attribute("Type").value());
     if (!id)
       r.findings.At(

@@ -28,6 +28,18 @@ std::optional<ItemType> ParseItemType(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<int> ParseItemId(std::string_view text) {
+  size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  long long value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+    if (value > 2147483647LL) return std::nullopt;
+  }
+  return static_cast<int>(text[0] == '-' ? -value : value);
+}
+
 std::vector<std::string> SplitItemNames(std::string_view list) {
   std::vector<std::string> names;
   size_t start = 0;

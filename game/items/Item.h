@@ -25,6 +25,9 @@ enum class ItemType : int {
 // The names double as the item table's "Type" texts; matching is exact.
 std::string_view ItemTypeName(ItemType type);
 std::optional<ItemType> ParseItemType(std::string_view name);
+// The item table's "Id": decimal digits with an optional leading "-", within int range,
+// nothing else.
+std::optional<int> ParseItemId(std::string_view text);
 
 // Splits at every comma and keeps each piece as it stands: no trimming, empty pieces stay,
 // and an empty text gives one empty name.

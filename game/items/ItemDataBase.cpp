@@ -16,19 +16,6 @@
 namespace zelloran {
 namespace {
 
-// Decimal digits with an optional leading "-", nothing else.
-std::optional<int> ParseId(const std::string& text) {
-  size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
-  if (i == text.size()) return std::nullopt;
-  long long value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-    if (value > 2147483647LL) return std::nullopt;
-  }
-  return static_cast<int>(text[0] == '-' ? -value : value);
-}
-
 // What is wrong with the type-specific rows of a well-typed item, or "".
 std::string CheckTypedRows(const XmlManager& store, const std::string& name, ItemType type) {
   switch (type) {
@@ -98,7 +85,7 @@ void ItemDataBase::LoadData() {
     item.name = store.LoadItemDataByIndex(index, "Name");
     const std::string idText = store.LoadItemDataByIndex(index, "Id");
     const std::string typeText = store.LoadItemDataByIndex(index, "Type");
-    const std::optional<int> id = ParseId(idText);
+    const std::optional<int> id = ParseItemId(idText);
     const std::optional<ItemType> type = ParseItemType(typeText);
     std::string fault;
     if (!id)
