@@ -9,15 +9,12 @@
 #include <memory>
 
 #include "app/Options.h"
-#include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Settings.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/automation/Driver.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
@@ -67,13 +64,7 @@ int run(const zelloran::Options& o) {
   auto render = engine::InstallRenderModule(engine);
   auto ui = engine::InstallUIModule(engine);
 
-  engine::ComponentRegistry& registry = engine::ComponentRegistry::instance();
-  engine::RegisterRenderComponents(registry);
-  engine::RegisterPhysicsComponents(registry);
-  engine::RegisterUIComponents(registry);
-  engine::RegisterAudioComponents(registry);
-  engine::RegisterAnimComponents(registry);
-  zelloran::RegisterGameComponents(registry);
+  zelloran::RegisterSceneTypes(engine::ComponentRegistry::instance());
 
   engine::SceneManager& scenes = engine.scenes();
   engine::InstallSceneFiles(scenes);

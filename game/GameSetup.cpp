@@ -3,9 +3,14 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimModule.h"
 #include "engine/assets/Settings.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/automation/Driver.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UIModule.h"
 #include "game/core/CoreComponents.h"
 #include "game/items/InventoryScreenComponents.h"
 #include "game/items/ItemComponents.h"
@@ -15,8 +20,8 @@
 #include "game/room/CameraComponents.h"
 #include "game/room/DeviceObjectComponents.h"
 #include "game/room/RoomObjectComponents.h"
-#include "game/room/StatefulObjectComponents.h"
 #include "game/room/RoomUIComponents.h"
+#include "game/room/StatefulObjectComponents.h"
 
 namespace zelloran {
 
@@ -30,6 +35,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterStatefulObjectComponents(registry);
   RegisterDeviceObjectComponents(registry);
   RegisterPuzzleComponents(registry);
+}
+
+void RegisterSceneTypes(engine::ComponentRegistry& registry) {
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterUIComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  engine::RegisterAnimComponents(registry);
+  RegisterGameComponents(registry);
 }
 
 void RegisterGameProbes(engine::Driver& driver) {

@@ -15,6 +15,8 @@ namespace zelloran {
 
 // The game's component types, so that scene files can name them.
 void RegisterGameComponents(engine::ComponentRegistry& registry);
+// Every type a room scene file may name: the engine modules' components and the game's.
+void RegisterSceneTypes(engine::ComponentRegistry& registry);
 
 // Answers to the script command `expect PROBE "VALUE"`.
 void RegisterGameProbes(engine::Driver& driver);

@@ -7,14 +7,9 @@
 #include <charconv>
 #include <exception>
 
-#include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderModule.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/ui/UIModule.h"
 #include "game/GameSetup.h"
 #include "game/contentlint/ResourceCheck.h"
 #include "game/contentlint/RoomChecks.h"
@@ -66,15 +61,7 @@ class ResourceRoot {
   std::filesystem::path m_old;
 };
 
-void RegisterTypes() {
-  engine::ComponentRegistry& registry = engine::ComponentRegistry::instance();
-  engine::RegisterRenderComponents(registry);
-  engine::RegisterPhysicsComponents(registry);
-  engine::RegisterUIComponents(registry);
-  engine::RegisterAudioComponents(registry);
-  engine::RegisterAnimComponents(registry);
-  RegisterGameComponents(registry);
-}
+void RegisterTypes() { RegisterSceneTypes(engine::ComponentRegistry::instance()); }
 
 // The game's own loader stops at the first fault; its verdict is one finding.
 void CheckSceneLoads(const std::string& scene, Findings& findings) {

@@ -14,13 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/automation/Driver.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
@@ -98,13 +95,7 @@ class RoomSceneTest : public ::testing::Test {
     platform().dataPath = dir;
 
     engine::Resources::setRoot(ZELLORAN_CONTENT_DIR);
-    engine::ComponentRegistry& registry = engine::ComponentRegistry::instance();
-    engine::RegisterRenderComponents(registry);
-    engine::RegisterPhysicsComponents(registry);
-    engine::RegisterUIComponents(registry);
-    engine::RegisterAudioComponents(registry);
-    engine::RegisterAnimComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterSceneTypes(engine::ComponentRegistry::instance());
     engine::InstallSceneFiles(engine.scenes());
     engine.fixedDeltaTime(kFrame);
     RegisterGameProbes(driver);
