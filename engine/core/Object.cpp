@@ -66,11 +66,18 @@ void Component::SendMessage(std::string_view name, const MessageArg& arg,
 
 void Component::RegisterMessage(std::string name, std::function<void(const MessageArg&)> fn) {
   m_handlers.push_back(
-      {std::move(name), std::make_shared<const std::function<void(const MessageArg&)>>(std::move(fn))});
+      {std::move(name),
+       std::make_shared<const std::function<void(const MessageArg&)>>(std::move(fn))});
 }
 
 void Component::RegisterMessage(std::string name, std::function<void()> fn) {
   RegisterMessage(std::move(name), [f = std::move(fn)](const MessageArg&) { f(); });
+}
+
+void Component::RegisterIntMessage(std::string name, std::function<void(int)> fn) {
+  RegisterMessage(std::move(name), [f = std::move(fn)](const MessageArg& arg) {
+    if (const int* value = std::get_if<int>(&arg)) f(*value);
+  });
 }
 
 // ---------------------------------------------------------------- GameObject
@@ -178,8 +185,10 @@ void GameObject::refreshActive(bool parentActive) {
   const bool now = parentActive && m_activeSelf && m_scene && m_scene->live() && !m_destroyPending;
   if (now == m_activeInHierarchy) return;
   m_activeInHierarchy = now;
-  if (now) activateComponents();
-  else deactivateComponents();
+  if (now)
+    activateComponents();
+  else
+    deactivateComponents();
   // A hook above may have changed this object's state again; children follow what is.
   for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->refreshActive(m_activeInHierarchy);
 }
@@ -277,8 +286,8 @@ void GameObject::worldMatrix(float m[6]) const {
   const float rad = localRotation * Mathf::PI / 180.0f;
   const float cs = localRotation == 0 ? 1.0f : std::cos(rad);
   const float sn = localRotation == 0 ? 0.0f : std::sin(rad);
-  float l[6] = {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,
-                localPosition.x, localPosition.y};
+  float l[6] = {cs * localScale.x, sn * localScale.x, -sn * localScale.y,
+                cs * localScale.y, localPosition.x,   localPosition.y};
   if (!m_parent) {
     std::copy(l, l + 6, m);
     return;

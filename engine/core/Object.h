@@ -20,8 +20,8 @@ class GameObject;
 class Scene;
 
 // The optional argument of a message.
-using MessageArg = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3,
-                                GameObject*>;
+using MessageArg =
+    std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3, GameObject*>;
 
 class Component {
  public:
@@ -80,6 +80,8 @@ class Component {
  protected:
   void RegisterMessage(std::string name, std::function<void(const MessageArg&)> fn);
   void RegisterMessage(std::string name, std::function<void()> fn);
+  // For messages that carry a number (a button's clickArg); any other argument is ignored.
+  void RegisterIntMessage(std::string name, std::function<void(int)> fn);
 
  private:
   friend class GameObject;
@@ -113,7 +115,9 @@ class GameObject {
   GameObject* parent() const { return m_parent; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return m_children; }
   size_t childCount() const { return m_children.size(); }
-  GameObject* child(size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
+  GameObject* child(size_t i) const {
+    return i < m_children.size() ? m_children[i].get() : nullptr;
+  }
   // Adds a child at the end (or at `index`); the child is activated if this object is live.
   GameObject* AddChild(std::unique_ptr<GameObject> child, int index = -1);
   GameObject* AddChild(std::string childName) {
@@ -139,7 +143,7 @@ class GameObject {
   // --- transform ---
   Vector3 localPosition;
   Vector3 localScale{1, 1, 1};
-  float localRotation = 0;  // degrees around z
+  float localRotation = 0;   // degrees around z
   Vector3 position() const;  // world
   void position(Vector3 world);
   Vector3 lossyScale() const;
@@ -228,7 +232,7 @@ T* Component::GetComponent() const {
 }
 
 // Defines typeName() for a component class.
-#define ENGINE_COMPONENT(Type) \
+#define ENGINE_COMPONENT(Type)                         \
   static constexpr std::string_view kTypeName = #Type; \
   std::string_view typeName() const override { return kTypeName; }
 

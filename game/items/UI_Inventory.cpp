@@ -31,9 +31,7 @@ bool UsesFixedNoteSize(Language language) {
 }  // namespace
 
 UI_Inventory::UI_Inventory() {
-  RegisterMessage("ClickSlotButton", [this](const engine::MessageArg& arg) {
-    if (const int* slot = std::get_if<int>(&arg)) ClickSlotButton(*slot);
-  });
+  RegisterIntMessage("ClickSlotButton", [this](int slot) { ClickSlotButton(slot); });
   RegisterMessage("ClickUseButton", [this] { ClickUseButton(); });
   RegisterMessage("ClickCombinationButton", [this] { ClickCombinationButton(); });
   RegisterMessage("ClickDismantleButton", [this] { ClickDismantleButton(); });

@@ -9,9 +9,7 @@ namespace zelloran {
 
 Puzzle_BaseBall::Puzzle_BaseBall() {
   solutionNumbers.fill(-1);
-  RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
-    if (const int* index = std::get_if<int>(&arg)) ClickNumberButton(*index);
-  });
+  RegisterIntMessage("ClickNumberButton", [this](int index) { ClickNumberButton(index); });
   RegisterMessage("ClickOkButton", [this] { ClickOkButton(); });
 }
 

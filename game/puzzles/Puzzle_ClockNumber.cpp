@@ -8,9 +8,7 @@
 namespace zelloran {
 
 Puzzle_ClockNumber::Puzzle_ClockNumber() {
-  RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
-    if (const int* point = std::get_if<int>(&arg)) ClickNumberButton(*point);
-  });
+  RegisterIntMessage("ClickNumberButton", [this](int point) { ClickNumberButton(point); });
 }
 
 std::string Puzzle_ClockNumber::TileItemName(int number) {

@@ -1,8 +1,6 @@
 // The door keypad's keys, chalk powder and answer blink.
 #include "game/puzzles/Puzzle_DoorLock.h"
 
-#include <variant>
-
 #include "game/items/Inventory.h"
 #include "game/screens/AudioManager.h"
 
@@ -21,9 +19,7 @@ void SetShown(engine::GameObject* obj, bool b_shown) {
 }  // namespace
 
 Puzzle_DoorLock::Puzzle_DoorLock() {
-  RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
-    if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
-  });
+  RegisterIntMessage("ClickNumberButton", [this](int number) { ClickNumberButton(number); });
 }
 
 void Puzzle_DoorLock::OnEnable() {

@@ -7,9 +7,7 @@
 namespace zelloran {
 
 Puzzle_Iron::Puzzle_Iron() {
-  RegisterMessage("ClickIronButton", [this](const engine::MessageArg& arg) {
-    if (const int* index = std::get_if<int>(&arg)) ClickIronButton(*index);
-  });
+  RegisterIntMessage("ClickIronButton", [this](int index) { ClickIronButton(index); });
 }
 
 void Puzzle_Iron::ClickIronButton(int index) {

@@ -2,7 +2,6 @@
 #include "game/puzzles/Puzzle_Locker_01.h"
 
 #include <string>
-#include <variant>
 
 namespace zelloran {
 namespace {
@@ -14,9 +13,7 @@ void SetLockShown(Puzzle_Locker& locker, bool b_shown) {
 }  // namespace
 
 Puzzle_Locker_01::Puzzle_Locker_01() {
-  RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
-    if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
-  });
+  RegisterIntMessage("ClickNumberButton", [this](int number) { ClickNumberButton(number); });
 }
 
 void Puzzle_Locker_01::OnEnable() {

@@ -2,16 +2,13 @@
 #include "game/puzzles/Puzzle_Locker_02.h"
 
 #include <string>
-#include <variant>
 
 #include "game/puzzles/Puzzle_Locker_01.h"
 
 namespace zelloran {
 
 Puzzle_Locker_02::Puzzle_Locker_02() {
-  RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
-    if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
-  });
+  RegisterIntMessage("ClickNumberButton", [this](int number) { ClickNumberButton(number); });
   RegisterMessage("ClickOkButton", [this] { ClickOkButton(); });
 }
 

@@ -2,14 +2,11 @@
 #include "game/puzzles/Puzzle_Locker_03.h"
 
 #include <string>
-#include <variant>
 
 namespace zelloran {
 
 Puzzle_Locker_03::Puzzle_Locker_03() {
-  RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
-    if (const int* number = std::get_if<int>(&arg)) ClickNumberButton(*number);
-  });
+  RegisterIntMessage("ClickNumberButton", [this](int number) { ClickNumberButton(number); });
 }
 
 void Puzzle_Locker_03::OnEnable() {

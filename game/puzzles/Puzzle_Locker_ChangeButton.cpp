@@ -2,17 +2,12 @@
 #include "game/puzzles/Puzzle_Locker_ChangeButton.h"
 
 #include <string>
-#include <variant>
 
 namespace zelloran {
 
 Puzzle_Locker_ChangeButton::Puzzle_Locker_ChangeButton() {
-  RegisterMessage("ClickNumberButton", [this](const engine::MessageArg& arg) {
-    if (const int* index = std::get_if<int>(&arg)) ClickNumberButton(*index);
-  });
-  RegisterMessage("ClickEnglishButton", [this](const engine::MessageArg& arg) {
-    if (const int* index = std::get_if<int>(&arg)) ClickEnglishButton(*index);
-  });
+  RegisterIntMessage("ClickNumberButton", [this](int index) { ClickNumberButton(index); });
+  RegisterIntMessage("ClickEnglishButton", [this](int index) { ClickEnglishButton(index); });
 }
 
 void Puzzle_Locker_ChangeButton::OnEnable() {

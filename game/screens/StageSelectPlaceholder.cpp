@@ -3,8 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <variant>
-
 #include "engine/ui/Text.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/GameController.h"
@@ -19,9 +17,7 @@ constexpr int kRoomCount = 13;
 }  // namespace
 
 StageSelectPlaceholder::StageSelectPlaceholder() {
-  RegisterMessage("EnterRoom", [this](const engine::MessageArg& arg) {
-    if (const int* room = std::get_if<int>(&arg)) EnterRoom(*room);
-  });
+  RegisterIntMessage("EnterRoom", [this](int room) { EnterRoom(room); });
 }
 
 std::string StageSelectPlaceholder::RoomSceneName(int room) {

@@ -35,9 +35,11 @@ class Receiver : public Component {
   Receiver() {
     RegisterMessage("Find", [this] { ++finds; });
     RegisterMessage("Take", [this](const MessageArg& a) { taken = std::get<int>(a); });
+    RegisterIntMessage("Press", [this](int key) { pressed.push_back(key); });
   }
   int finds = 0;
   int taken = 0;
+  std::vector<int> pressed;
 };
 
 struct Fixture : ::testing::Test {
@@ -141,6 +143,16 @@ TEST_F(Fixture, MessagesReachEveryHandlerAndMissesAreQuietWithoutARequiredReceiv
   EXPECT_FALSE(scene->Find("Empty")->SendMessage("Find", {}, false));
 }
 
+TEST_F(Fixture, ANumberMessageTakesNumbersAndIgnoresOtherArguments) {
+  Load([](Scene& s) { s.AddRoot("A")->AddComponent<Receiver>(); });
+  GameObject* a = scene->Find("A");
+  a->SendMessage("Press", 3);
+  a->SendMessage("Press", std::string("3"));
+  a->SendMessage("Press");
+  a->SendMessage("Press", 0);
+  EXPECT_EQ(a->GetComponent<Receiver>()->pressed, (std::vector<int>{3, 0}));
+}
+
 TEST_F(Fixture, DestroyHappensAtTheEndOfTheFrameWithDisableThenDestroy) {
   Load([](Scene& s) {
     GameObject* a = s.AddRoot("A");
@@ -154,8 +166,8 @@ TEST_F(Fixture, DestroyHappensAtTheEndOfTheFrameWithDisableThenDestroy) {
   EXPECT_NE(scene->Find("A"), nullptr);
   engine.Step();
   EXPECT_EQ(scene->Find("A"), nullptr);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "b.OnDestroy",
-                                             "a.OnDestroy"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "b.OnDestroy", "a.OnDestroy"}));
 }
 
 TEST_F(Fixture, PathLookupTakesTheFirstMatchAtEachLevel) {
