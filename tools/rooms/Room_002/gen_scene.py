@@ -3,49 +3,16 @@
 import sys
 from hints import HINTS, LANGS, esc
 import os
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from scenekit import hint_pages, msg, scene_out, scene_writers, sound, write_scene
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "scenes", "Room_002.xml")
+OUT = scene_out("Room_002")
 S = "rooms/Room_002/"
-
-
-def obj(name, pos, layer=None, active=True, comps=(), children=(), indent=6):
-    pad = " " * indent
-    a = 'name="%s"' % name
-    if layer:
-        a += ' layer="%s"' % layer
-    if pos:
-        a += ' position="%s,%s"' % pos
-    if not active:
-        a += ' active="false"'
-    lines = [pad + "<Object %s>" % a]
-    for c in comps:
-        lines.append(pad + "  " + c)
-    for ch in children:
-        lines.append(ch)
-    lines.append(pad + "</Object>")
-    return "\n".join(lines)
-
-
-def sprite(name, enabled=True, order=0):
-    s = '<SpriteRenderer sprite="%s%s"' % (S, name)
-    if order:
-        s += ' sortingOrder="%d"' % order
-    if not enabled:
-        s += ' enabled="false"'
-    return s + "/>"
+obj, sprite, bg = scene_writers(S)
 
 
 def box(w, h):
     return '<BoxCollider2D size="%s,%s"/>' % (w, h)
-
-
-def msg(kind):
-    return '<Obj_Message messageType="%s"/>' % kind
-
-
-def sound(*clips):
-    return '<Obj_Sound effect_audioClips="%s"/>' % ",".join(clips)
 
 
 def item(name, pos, sprite_name, size, view, indent=6):
@@ -57,15 +24,6 @@ def passage(name, direction, x):
     return obj(name, (x, "-4.3"), "Object", True,
                [sprite(arrow, order=3), box(1, 1), '<Obj_Passage moveDirection="%s"/>' % direction, msg("None"),
                 sound("sfx_footsteps")])
-
-
-def bg(view, name, x, children, comment):
-    lines = ["    <!-- %s -->" % comment,
-             '    <Object name="%s"%s>' % (name, ' position="%s,0"' % x if x else ""),
-             '      <SpriteRenderer sprite="%sbg_p%d" sortingOrder="-100"/>' % (S, view)]
-    lines += children
-    lines.append("    </Object>")
-    return "\n".join(lines)
 
 
 P = "GameController/Background"
@@ -165,56 +123,13 @@ notes = """    <!-- The colour card as the inventory's observe view shows it. Th
     </Object>"""
 
 
-def hint_pages():
-    out = ["    <!-- The hint pages, one holder per hint of the room's hint list, each with as many",
-           "         pages as the list gives; the hint panel shows them. -->",
-           '    <Object name="HintPages" layer="UI" active="false">',
-           '      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>',
-           '      <Canvas sortingOrder="1"/>',
-           '      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>']
-    for n, (page_count, state, name, kind, pages) in enumerate(HINTS, 1):
-        assert len(pages) == page_count
-        out.append('      <Object name="Hint%d" layer="UI">' % n)
-        out.append('        <RectTransform sizeDelta="1300,560"/>')
-        for k, texts in enumerate(pages, 1):
-            out.append('        <Object name="Page%d" layer="UI">' % k)
-            out.append('          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>')
-            out.append('          <Text fontSize="48" bestFit="true" minSize="26" maxSize="48"')
-            out.append('                alignment="MiddleCenter" color="#3b2a20" raycastTarget="false"/>')
-            attrs = "\n                         ".join('%s="%s"' % (l, esc(texts[l])) for l in LANGS)
-            out.append('          <LocalizedText %s/>' % attrs)
-            out.append('        </Object>')
-        out.append('      </Object>')
-    out.append('    </Object>')
-    return "\n".join(out)
-
-
 observe = ",".join(["GameController/NotePictures/NoNote"] * 5 + ["GameController/NotePictures/ColourCard"])
-scene = """<?xml version="1.0" encoding="utf-8"?>
-<!-- Room 2, The Porcelain Parlour. Three camera points 22.8 units apart: the door wall
+COMMENT = """<!-- Room 2, The Porcelain Parlour. Three camera points 22.8 units apart: the door wall
      (poster, letter tiles, the door with its lamp, the small clover safe, the hollow
      brick), the porcelain corner (vase, glass cabinet, low chest, hat box, coffee pot)
      and the back wall (closet with the clover 2, the floor safe under the side table).
      The keypad safe gives the hammer, the hammer the clover key 2 and the colour card,
      key 2 opens the closet with key 3, key 3 the letter safe, whose answer lights the
-     lamp that opens the door. -->
-<Scene>
-  <Object name="GameController">
-    <GameController cameraController="GameController/RoomFrame/Main Camera"/>
-    <Prefab source="RoomFrame">
-      <Set path="AudioManager/Music" component="AudioSource" clip="music_room_02"/>
-      <Set path="Canvas/InventoryPanel" component="UI_Inventory"
-           observeNoteImage_objs="%s"/>
-    </Prefab>
-%s
-%s
-%s
-%s
-%s
-%s
-  </Object>
-</Scene>
-""" % (observe, view0, view1, view2, puzzles, notes, hint_pages())
-with open(OUT, "w", encoding="utf-8") as fh:
-    fh.write(scene)
-print("wrote", OUT)
+     lamp that opens the door. -->"""
+write_scene(OUT, COMMENT, "music_room_02",
+            [view0, view1, view2, puzzles, notes, hint_pages(HINTS, LANGS, esc)], observe=observe)

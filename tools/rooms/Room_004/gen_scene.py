@@ -9,6 +9,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, esc  # noqa: E402
 
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from scenekit import hint_pages  # noqa: E402
+
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 S = "rooms/Room_004/"
 GC = "GameController/"
@@ -37,23 +40,6 @@ def item(root, name, pos, size, hidden=True, phase=None, order=10):
         <BoxCollider2D size="{size}"/>
         <Obj_Item {" ".join(fields)}/>
       </Object>'''
-
-
-def hint_pages():
-    out = []
-    for n, (_page, _state, _name, _type, pages) in enumerate(HINTS, 1):
-        out.append(f'      <Object name="Hint{n}" layer="UI">')
-        out.append('        <RectTransform sizeDelta="1300,560"/>')
-        for p, texts in enumerate(pages, 1):
-            loc = "\n                         ".join('%s="%s"' % (l, esc(texts[l])) for l in LANGS)
-            out.append(f'''        <Object name="Page{p}" layer="UI">
-          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
-          <Text fontSize="48" bestFit="true" minSize="26" maxSize="48"
-                alignment="MiddleCenter" color="#3b2a20" raycastTarget="false"/>
-          <LocalizedText {loc}/>
-        </Object>''')
-        out.append("      </Object>")
-    return "\n".join(out)
 
 
 NOTES = ",".join(GC + "NotePictures/" + n for n in ("None", "None", "item_note_01", "item_note_02"))
@@ -228,14 +214,7 @@ scene += f'''      <Object name="Chest" layer="Object" position="0,-3.6">
       </Object>
     </Object>
 
-    <!-- The hint pages, one holder per hint of the room's hint list, each with as many
-         pages as the list gives; the hint panel shows them. -->
-    <Object name="HintPages" layer="UI" active="false">
-      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
-      <Canvas sortingOrder="1"/>
-      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>
-{hint_pages()}
-    </Object>
+{hint_pages(HINTS, LANGS, esc)}
   </Object>
 </Scene>
 '''

@@ -7,8 +7,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, MESSAGE_TYPES, esc
 from layout import P0, P1, KEYHOLE_L
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "scenes", "Room_007.xml")
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from scenekit import hint_pages, scene_out, scene_writers, sound, write_scene
+OUT = scene_out("Room_007")
 S = "rooms/Room_007/"
 
 
@@ -17,31 +18,7 @@ def n(v):
     return "0" if s in ("-0", "") else s
 
 
-def obj(name, pos, layer=None, active=True, comps=(), children=(), indent=6):
-    pad = " " * indent
-    a = 'name="%s"' % name
-    if layer:
-        a += ' layer="%s"' % layer
-    if pos:
-        a += ' position="%s,%s"' % (n(pos[0]), n(pos[1]))
-    if not active:
-        a += ' active="false"'
-    lines = [pad + "<Object %s>" % a]
-    for c in comps:
-        lines.append(pad + "  " + c)
-    for ch in children:
-        lines.append(ch)
-    lines.append(pad + "</Object>")
-    return "\n".join(lines)
-
-
-def sprite(name, enabled=True, order=0):
-    s = '<SpriteRenderer sprite="%s%s"' % (S, name)
-    if order:
-        s += ' sortingOrder="%d"' % order
-    if not enabled:
-        s += ' enabled="false"'
-    return s + "/>"
+obj, sprite, bg = scene_writers(S, number=n)
 
 
 def box(name, table, enabled=True):
@@ -57,10 +34,6 @@ def msg(name=None, kind=None):
     return '<Obj_Message messageType="%s"/>' % (kind or MESSAGE_TYPES.get(name, "None"))
 
 
-def sound(*clips):
-    return '<Obj_Sound effect_audioClips="%s"/>' % ",".join(clips)
-
-
 def item(name, table, hidden=True, indent=6):
     comps = [sprite("obj_" + name, order=6), box(name, table),
              '<Obj_Item b_isHided="%s"/>' % ("true" if hidden else "false"), msg(kind="None")]
@@ -72,15 +45,6 @@ def passage(name, table, direction, arrow):
                [sprite("obj_arrow_" + arrow, order=3), box(name, table),
                 '<Obj_Passage moveDirection="%s"/>' % direction, msg(kind="None"),
                 sound("sfx_footsteps")])
-
-
-def bg(view, name, x, children, comment):
-    lines = ["    <!-- %s -->" % comment,
-             '    <Object name="%s"%s>' % (name, ' position="%s,0"' % x if x else ""),
-             '      <SpriteRenderer sprite="%sbg_p%d" sortingOrder="-100"/>' % (S, view)]
-    lines += children
-    lines.append("    </Object>")
-    return "\n".join(lines)
 
 
 G0 = "GameController/Background/"
@@ -149,50 +113,10 @@ puzzles = """    <!-- The keyhole close-up, on a canvas of its own below the roo
     </Object>""" % {"s": S}
 
 
-def hint_pages():
-    out = ["    <!-- The hint pages, one holder per hint of the room's hint list, each with as many",
-           "         pages as the list gives; the hint panel shows them. -->",
-           '    <Object name="HintPages" layer="UI" active="false">',
-           '      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>',
-           '      <Canvas sortingOrder="1"/>',
-           '      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>']
-    for k, (page_count, state, name, kind, pages) in enumerate(HINTS, 1):
-        assert len(pages) == page_count
-        out.append('      <Object name="Hint%d" layer="UI">' % k)
-        out.append('        <RectTransform sizeDelta="1300,560"/>')
-        for p, texts in enumerate(pages, 1):
-            out.append('        <Object name="Page%d" layer="UI">' % p)
-            out.append('          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>')
-            out.append('          <Text fontSize="48" bestFit="true" minSize="26" maxSize="48"')
-            out.append('                alignment="MiddleCenter" color="#3b2a20" raycastTarget="false"/>')
-            attrs = "\n                         ".join('%s="%s"' % (l, esc(texts[l])) for l in LANGS)
-            out.append('          <LocalizedText %s/>' % attrs)
-            out.append('        </Object>')
-        out.append('      </Object>')
-    out.append('    </Object>')
-    return "\n".join(out)
-
-
-scene = """<?xml version="1.0" encoding="utf-8"?>
-<!-- Room 7, Behind the Keyhole. Two camera points 22.8 units apart: the hallway's end with
+COMMENT = """<!-- Room 7, Behind the Keyhole. Two camera points 22.8 units apart: the hallway's end with
      the locked door and, to the right, the workroom corner. The key is in the lock on the
      far side of the door. The wall poster goes under the door through the wide gap; the
      magnifier (frame from the toolbox, lens from the kitchen cabinet) shows the key in the
      keyhole, the wire from the hall cabinet's coat hanger pushes it out onto the poster,
-     and the poster pulled back brings the key that opens the door. -->
-<Scene>
-  <Object name="GameController">
-    <GameController cameraController="GameController/RoomFrame/Main Camera"/>
-    <Prefab source="RoomFrame">
-      <Set path="AudioManager/Music" component="AudioSource" clip="music_room_07"/>
-    </Prefab>
-%s
-%s
-%s
-%s
-  </Object>
-</Scene>
-""" % (view0, view1, puzzles, hint_pages())
-with open(OUT, "w", encoding="utf-8") as fh:
-    fh.write(scene)
-print("wrote", OUT)
+     and the poster pulled back brings the key that opens the door. -->"""
+write_scene(OUT, COMMENT, "music_room_07", [view0, view1, puzzles, hint_pages(HINTS, LANGS, esc)])

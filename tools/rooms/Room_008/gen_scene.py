@@ -9,6 +9,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, esc  # noqa: E402
 
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from scenekit import hint_pages  # noqa: E402
+
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 S = "rooms/Room_008/"
 
@@ -46,33 +49,6 @@ def item(root, name, x, y, w, h, hidden=True, phase=None):
         <Obj_Item{fields}/>
       </Object>
 '''
-
-
-def hint_pages():
-    out = ['''    <!-- The hint pages, one holder per hint of the room's hint list, each with as many
-         pages as the list gives; the hint panel shows them. -->
-    <Object name="HintPages" layer="UI" active="false">
-      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
-      <Canvas sortingOrder="1"/>
-      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>
-''']
-    for k, (page, _state, _name, _kind, pages) in enumerate(HINTS, 1):
-        assert page == len(pages)
-        out.append(f'''      <Object name="Hint{k}" layer="UI">
-        <RectTransform sizeDelta="1300,560"/>
-''')
-        for p, texts in enumerate(pages, 1):
-            langs = ("\n" + " " * 25).join('%s="%s"' % (l, esc(texts[l])) for l in LANGS)
-            out.append(f'''        <Object name="Page{p}" layer="UI">
-          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
-          <Text fontSize="48" bestFit="true" minSize="26" maxSize="48"
-                alignment="MiddleCenter" color="#3b2a20" raycastTarget="false"/>
-          <LocalizedText {langs}/>
-        </Object>
-''')
-        out.append("      </Object>\n")
-    out.append("    </Object>\n")
-    return "".join(out)
 
 
 def scene():
@@ -167,7 +143,8 @@ def scene():
       </Prefab>
     </Object>
 
-{hint_pages()}  </Object>
+{hint_pages(HINTS, LANGS, esc)}
+  </Object>
 </Scene>
 '''
 

@@ -7,6 +7,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, esc
 
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from scenekit import hint_pages
+
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SP = "rooms/Room_009/"
 out = []
@@ -190,27 +193,7 @@ o('</Object>', 3)
 o('</Object>', 2)
 
 o('', 0)
-o('''<!-- The hint pages, one holder per hint of the room's hint list, each with as many
-         pages as the list gives; the hint panel shows them. -->''', 2)
-o('<Object name="HintPages" layer="UI" active="false">', 2)
-o('<RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>', 3)
-o('<Canvas sortingOrder="1"/>', 3)
-o('<CanvasScaler referenceResolution="1920,1080" match="0.5"/>', 3)
-for n, (page, state, name, kind, pages) in enumerate(HINTS, 1):
-    assert len(pages) == page
-    o('<Object name="Hint%d" layer="UI">' % n, 3)
-    o('<RectTransform sizeDelta="1300,560"/>', 4)
-    for k, texts in enumerate(pages, 1):
-        o('<Object name="Page%d" layer="UI">' % k, 4)
-        o('<RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>', 5)
-        o('<Text fontSize="48" bestFit="true" minSize="26" maxSize="48"', 5)
-        o('      alignment="MiddleCenter" color="#3b2a20" raycastTarget="false"/>', 5)
-        pad = "  " * 5 + " " * len("<LocalizedText ")
-        attrs = ("\n" + pad).join('%s="%s"' % (l, esc(texts[l])) for l in LANGS)
-        o('<LocalizedText %s/>' % attrs, 5)
-        o('</Object>', 4)
-    o('</Object>', 3)
-o('</Object>', 2)
+out.append(hint_pages(HINTS, LANGS, esc))
 o('</Object>', 1)
 o('</Scene>', 0)
 

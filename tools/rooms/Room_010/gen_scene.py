@@ -7,53 +7,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, esc
 from layout import P0, P1, P2
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "scenes", "Room_010.xml")
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from scenekit import at, box, hint_pages, msg, scene_out, scene_writers, sound, write_scene
+OUT = scene_out("Room_010")
 S = "rooms/Room_010/"
-
-
-def obj(name, pos, layer=None, active=True, comps=(), children=(), indent=6):
-    pad = " " * indent
-    a = 'name="%s"' % name
-    if layer:
-        a += ' layer="%s"' % layer
-    if pos:
-        a += ' position="%s,%s"' % pos
-    if not active:
-        a += ' active="false"'
-    lines = [pad + "<Object %s>" % a]
-    for c in comps:
-        lines.append(pad + "  " + c)
-    for ch in children:
-        lines.append(ch)
-    lines.append(pad + "</Object>")
-    return "\n".join(lines)
-
-
-def sprite(name, enabled=True, order=0):
-    s = '<SpriteRenderer sprite="%s%s"' % (S, name)
-    if order:
-        s += ' sortingOrder="%d"' % order
-    if not enabled:
-        s += ' enabled="false"'
-    return s + "/>"
-
-
-def box(name, table):
-    w, h = table[name][2:4]
-    return '<BoxCollider2D size="%s,%s"/>' % (w, h)
-
-
-def at(name, table):
-    return tuple(table[name][:2])
-
-
-def msg(kind):
-    return '<Obj_Message messageType="%s"/>' % kind
-
-
-def sound(*clips):
-    return '<Obj_Sound effect_audioClips="%s"/>' % ",".join(clips)
+obj, sprite, bg = scene_writers(S)
 
 
 def child(owner, name, order):
@@ -80,15 +38,6 @@ def passage(name, table, direction):
     return obj(name, at(name, table), "Object", True,
                [sprite(arrow, order=3), box(name, table),
                 '<Obj_Passage moveDirection="%s"/>' % direction, msg("None"), sound("sfx_footsteps")])
-
-
-def bg(view, name, x, children, comment):
-    lines = ["    <!-- %s -->" % comment,
-             '    <Object name="%s"%s>' % (name, ' position="%s,0"' % x if x else ""),
-             '      <SpriteRenderer sprite="%sbg_p%d" sortingOrder="-100"/>' % (S, view)]
-    lines += children
-    lines.append("    </Object>")
-    return "\n".join(lines)
 
 
 G0 = "GameController/Background/"
@@ -176,55 +125,14 @@ puzzles = """    <!-- The floor safe's guessing lock, on a canvas of its own bel
     </Object>"""
 
 
-def hint_pages():
-    out = ["    <!-- The hint pages, one holder per hint of the room's hint list, each with as many",
-           "         pages as the list gives; the hint panel shows them. -->",
-           '    <Object name="HintPages" layer="UI" active="false">',
-           '      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>',
-           '      <Canvas sortingOrder="1"/>',
-           '      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>']
-    for n, (page_count, state, name, kind, pages) in enumerate(HINTS, 1):
-        assert len(pages) == page_count
-        out.append('      <Object name="Hint%d" layer="UI">' % n)
-        out.append('        <RectTransform sizeDelta="1300,560"/>')
-        for k, texts in enumerate(pages, 1):
-            out.append('        <Object name="Page%d" layer="UI">' % k)
-            out.append('          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>')
-            out.append('          <Text fontSize="48" bestFit="true" minSize="26" maxSize="48"')
-            out.append('                alignment="MiddleCenter" color="#3b2a20" raycastTarget="false"/>')
-            attrs = "\n                         ".join('%s="%s"' % (l, esc(texts[l])) for l in LANGS)
-            out.append('          <LocalizedText %s/>' % attrs)
-            out.append('        </Object>')
-        out.append('      </Object>')
-    out.append('    </Object>')
-    return "\n".join(out)
-
-
 N = "GameController/NotePictures/"
-scene = """<?xml version="1.0" encoding="utf-8"?>
-<!-- Room 10, The Smouldering Study. Three camera points 22.8 units apart: the door wall,
+COMMENT = """<!-- Room 10, The Smouldering Study. Three camera points 22.8 units apart: the door wall,
      the desk wall and the reading corner. A magnet on a wire fishes a rusty shaft out of
      the door's letter slot; with the chest's handle it makes a screwdriver that frees the
      key blank behind the frame. The cabinet's cane hooks the PDA off the bookshelf; its
      log and the lamp card crack the floor safe, whose waxed wire copies the door's key in
      its keyhole. The filed key opens the treasure box, and its extinguisher cools the hot
-     door until its latch frees. -->
-<Scene>
-  <Object name="GameController">
-    <GameController cameraController="GameController/RoomFrame/Main Camera"/>
-    <Prefab source="RoomFrame">
-      <Set path="AudioManager/Music" component="AudioSource" clip="music_room_10"/>
-      <Set path="Canvas/InventoryPanel" component="UI_Inventory"
-           observeNoteImage_objs="%sNone,%sitem_pda,%sNone,%sitem_note_02"/>
-    </Prefab>
-%s
-%s
-%s
-%s
-%s
-  </Object>
-</Scene>
-""" % (N, N, N, N, view0, view1, view2, puzzles, hint_pages())
-with open(OUT, "w", encoding="utf-8") as fh:
-    fh.write(scene)
-print("wrote", OUT)
+     door until its latch frees. -->"""
+write_scene(OUT, COMMENT, "music_room_10",
+            [view0, view1, view2, puzzles, hint_pages(HINTS, LANGS, esc)],
+            observe="%sNone,%sitem_pda,%sNone,%sitem_note_02" % (N, N, N, N))

@@ -7,54 +7,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, esc
 from layout import P0, P1, P2
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "scenes", "Room_011.xml")
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from scenekit import at, box, hint_pages, msg, scene_out, scene_writers, sound, write_scene
+OUT = scene_out("Room_011")
 S = "rooms/Room_011/"
-
-
-def obj(name, pos, layer=None, active=True, comps=(), children=(), indent=6):
-    pad = " " * indent
-    a = 'name="%s"' % name
-    if layer:
-        a += ' layer="%s"' % layer
-    if pos:
-        a += ' position="%s,%s"' % pos
-    if not active:
-        a += ' active="false"'
-    lines = [pad + "<Object %s>" % a]
-    for c in comps:
-        lines.append(pad + "  " + c)
-    for ch in children:
-        lines.append(ch)
-    lines.append(pad + "</Object>")
-    return "\n".join(lines)
-
-
-def sprite(name, enabled=True, order=0):
-    s = '<SpriteRenderer sprite="%s%s"' % (S, name)
-    if order:
-        s += ' sortingOrder="%d"' % order
-    if not enabled:
-        s += ' enabled="false"'
-    return s + "/>"
-
-
-def box(name, table):
-    w, h = table[name][2:4]
-    return '<BoxCollider2D size="%s,%s"/>' % (w, h)
-
-
-def at(name, table):
-    x, y = table[name][:2]
-    return (x, y)
-
-
-def msg(kind):
-    return '<Obj_Message messageType="%s"/>' % kind
-
-
-def sound(*clips):
-    return '<Obj_Sound effect_audioClips="%s"/>' % ",".join(clips)
+obj, sprite, bg = scene_writers(S)
 
 
 def child(owner, name, order, pos=None):
@@ -66,16 +23,6 @@ def item(name, table, root, hidden=True):
     comps = [sprite("obj_" + name, order=6), box(name, table),
              '<Obj_Item b_isHided="%s"/>' % ("true" if hidden else "false"), msg("None")]
     return obj(name, at(name, table), "Item", not hidden, comps)
-
-
-def bg(view, name, x, children, comment):
-    lines = ["    <!-- %s -->" % comment,
-             '    <Object name="%s"%s>' % (name, ' position="%s,0"' % x if x else ""),
-             '      <SpriteRenderer sprite="%sbg_p%d" sortingOrder="-100"/>' % (S, view)]
-    lines += children
-    lines.append("    </Object>")
-    return "\n".join(lines)
-
 
 
 def arrow(name, table, right, direction):
@@ -190,60 +137,18 @@ notes = """    <!-- The picture note shown on the inventory screen's observe vie
       </Object>
     </Object>"""
 
-def hint_pages():
-    out = ["    <!-- The hint pages, one holder per hint of the room's hint list, each with as many",
-           "         pages as the list gives; the hint panel shows them. -->",
-           '    <Object name="HintPages" layer="UI" active="false">',
-           '      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>',
-           '      <Canvas sortingOrder="1"/>',
-           '      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>']
-    for n, (page_count, state, name, kind, pages) in enumerate(HINTS, 1):
-        assert len(pages) == page_count
-        out.append('      <Object name="Hint%d" layer="UI">' % n)
-        out.append('        <RectTransform sizeDelta="1300,560"/>')
-        for k, texts in enumerate(pages, 1):
-            out.append('        <Object name="Page%d" layer="UI">' % k)
-            out.append('          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>')
-            out.append('          <Text fontSize="48" bestFit="true" minSize="26" maxSize="48"')
-            out.append('                alignment="MiddleCenter" color="#3b2a20" raycastTarget="false"/>')
-            attrs = "\n                         ".join('%s="%s"' % (l, esc(texts[l])) for l in LANGS)
-            out.append('          <LocalizedText %s/>' % attrs)
-            out.append('        </Object>')
-        out.append('      </Object>')
-    out.append('    </Object>')
-    return "\n".join(out)
-
-
-
 note_list = ",".join(["GameController/NotePictures/None"] * 10 + ["GameController/NotePictures/item_note_01"])
-scene = """<?xml version="1.0" encoding="utf-8"?>
-<!-- Room 11, The Security Room. Three camera points 22.8 units apart: the exit wall with
+COMMENT = """<!-- Room 11, The Security Room. Three camera points 22.8 units apart: the exit wall with
      its two card readers and the plaster guard, the guard's booth, the locker row. The
      drawer gives the nail puller and the shift log, the puller frees the nail from the
      post, the log's pictures read on the camera screens open the keypad locker (battery,
      copper wire); nail, wire and battery make an electromagnet that pulls key 11 along
      the deal tray; the key opens the other locker (blue card, hammer), the hammer breaks
      the statue (red card), and both cards in their readers open the door.
-     Sorting orders: backgrounds -100, furniture looks 1-4, item objects 10, arrows 20. -->
-<Scene>
-  <Object name="GameController">
-    <GameController cameraController="GameController/RoomFrame/Main Camera"/>
-    <Prefab source="RoomFrame">
-      <Set path="AudioManager/Music" component="AudioSource" clip="music_room_11"/>
-      <!-- Picture notes by item number: entry Id - 1 is the note's picture. Only item 11,
-           the shift log, is a picture note; the other entries point at an empty holder. -->
-      <Set path="Canvas/InventoryPanel" component="UI_Inventory"
-           observeNoteImage_objs="%s"/>
-    </Prefab>
-%s
-%s
-%s
-%s
-%s
-%s
-  </Object>
-</Scene>
-""" % (note_list, view0, view1, view2, puzzles, notes, hint_pages())
-with open(OUT, "w", encoding="utf-8") as fh:
-    fh.write(scene)
-print("wrote", OUT)
+     Sorting orders: backgrounds -100, furniture looks 1-4, item objects 10, arrows 20. -->"""
+OBSERVE_COMMENT = """      <!-- Picture notes by item number: entry Id - 1 is the note's picture. Only item 11,
+           the shift log, is a picture note; the other entries point at an empty holder. -->"""
+write_scene(OUT, COMMENT, "music_room_11",
+            [view0, view1, view2, puzzles, notes, hint_pages(HINTS, LANGS, esc)],
+            observe=note_list,
+            observe_comment=OBSERVE_COMMENT)

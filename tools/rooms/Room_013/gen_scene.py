@@ -7,55 +7,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, ITEMS, LANGS, esc
 from layout import P0, P1, P2, P3
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "scenes", "Room_013.xml")
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from scenekit import at, box, hint_pages, msg, scene_out, scene_writers, sound, write_scene
+OUT = scene_out("Room_013")
 S = "rooms/Room_013/"
+obj, sprite, view_bg = scene_writers(S)
 VIEWS = [("Background", None, P0), ("Background2", "22.8", P1), ("Background3", "45.6", P2),
          ("Background4", "68.4", P3)]
-
-
-def obj(name, pos, layer=None, active=True, comps=(), children=(), indent=6):
-    pad = " " * indent
-    a = 'name="%s"' % name
-    if layer:
-        a += ' layer="%s"' % layer
-    if pos:
-        a += ' position="%s,%s"' % pos
-    if not active:
-        a += ' active="false"'
-    lines = [pad + "<Object %s>" % a]
-    for c in comps:
-        lines.append(pad + "  " + c)
-    for ch in children:
-        lines.append(ch)
-    lines.append(pad + "</Object>")
-    return "\n".join(lines)
-
-
-def sprite(name, enabled=True, order=0):
-    s = '<SpriteRenderer sprite="%s%s"' % (S, name)
-    if order:
-        s += ' sortingOrder="%d"' % order
-    if not enabled:
-        s += ' enabled="false"'
-    return s + "/>"
-
-
-def box(name, table):
-    w, h = table[name][2:4]
-    return '<BoxCollider2D size="%s,%s"/>' % (w, h)
-
-
-def at(name, table):
-    return table[name][:2]
-
-
-def msg(kind):
-    return '<Obj_Message messageType="%s"/>' % kind
-
-
-def sound(*clips):
-    return '<Obj_Sound effect_audioClips="%s"/>' % ",".join(clips)
 
 
 def child(owner, name, order, pos=None, comps=(), children=(), indent=8):
@@ -87,13 +45,9 @@ def passage(name, table, direction):
 
 
 def bg(view, children, comment):
+    """The view's background, named and placed from VIEWS."""
     name, x, _ = VIEWS[view]
-    lines = ["    <!-- %s -->" % comment,
-             '    <Object name="%s"%s>' % (name, ' position="%s,0"' % x if x else ""),
-             '      <SpriteRenderer sprite="%sbg_p%d" sortingOrder="-100"/>' % (S, view)]
-    lines += children
-    lines.append("    </Object>")
-    return "\n".join(lines)
+    return view_bg(view, name, x, children, comment)
 
 
 G = ["GameController/%s/" % v[0] for v in VIEWS]
@@ -228,56 +182,13 @@ notes = """    <!-- The keeper's sketch, shown over the inventory when the note 
     </Object>"""
 
 
-def hint_pages():
-    out = ["    <!-- The hint pages, one holder per hint of the room's hint list, each with as many",
-           "         pages as the list gives; the hint panel shows them. -->",
-           '    <Object name="HintPages" layer="UI" active="false">',
-           '      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>',
-           '      <Canvas sortingOrder="1"/>',
-           '      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>']
-    for n, (page_count, state, name, kind, pages) in enumerate(HINTS, 1):
-        assert len(pages) == page_count
-        out.append('      <Object name="Hint%d" layer="UI">' % n)
-        out.append('        <RectTransform sizeDelta="1300,560"/>')
-        for k, texts in enumerate(pages, 1):
-            out.append('        <Object name="Page%d" layer="UI">' % k)
-            out.append('          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>')
-            out.append('          <Text fontSize="48" bestFit="true" minSize="26" maxSize="48"')
-            out.append('                alignment="MiddleCenter" color="#3b2a20" raycastTarget="false"/>')
-            attrs = "\n                         ".join('%s="%s"' % (l, esc(texts[l])) for l in LANGS)
-            out.append('          <LocalizedText %s/>' % attrs)
-            out.append('        </Object>')
-        out.append('      </Object>')
-    out.append('    </Object>')
-    return "\n".join(out)
-
-
-scene = """<?xml version="1.0" encoding="utf-8"?>
-<!-- Room 13, The Treasure Vault. Four camera points 22.8 units apart: the vault entrance,
+COMMENT = """<!-- Room 13, The Treasure Vault. Four camera points 22.8 units apart: the vault entrance,
      the treasure hall, the ingot room and the fountain room. Bread rubs the stain off the
      Roman numerals that open the display cabinet; its three cups measure two half-litres
      at the fountain, which level the balance and free the red ingot; the five ingots in
      the rack light the safe's lamp; the glued tennis ball in the press gives key 10, the
      key opens the treasure chest, and the safe's magnifier picks the one real diamond out
-     of its glass gems. The diamond in its socket opens the vault door. -->
-<Scene>
-  <Object name="GameController">
-    <GameController cameraController="GameController/RoomFrame/Main Camera"/>
-    <Prefab source="RoomFrame">
-      <Set path="AudioManager/Music" component="AudioSource" clip="music_room_13"/>
-      <Set path="Canvas/InventoryPanel" component="UI_Inventory"
-           observeNoteImage_objs="%s"/>
-    </Prefab>
-%s
-%s
-%s
-%s
-%s
-%s
-%s
-  </Object>
-</Scene>
-""" % (note_slots, view0, view1, view2, view3, puzzles, notes, hint_pages())
-with open(OUT, "w", encoding="utf-8") as fh:
-    fh.write(scene)
-print("wrote", OUT)
+     of its glass gems. The diamond in its socket opens the vault door. -->"""
+write_scene(OUT, COMMENT, "music_room_13",
+            [view0, view1, view2, view3, puzzles, notes, hint_pages(HINTS, LANGS, esc)],
+            observe=note_slots)
