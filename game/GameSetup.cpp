@@ -22,6 +22,7 @@
 #include "game/room/RoomObjectComponents.h"
 #include "game/room/RoomUIComponents.h"
 #include "game/room/StatefulObjectComponents.h"
+#include "game/screens/ScreenComponents.h"
 
 namespace zelloran {
 
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterStatefulObjectComponents(registry);
   RegisterDeviceObjectComponents(registry);
   RegisterPuzzleComponents(registry);
+  RegisterScreenComponents(registry);
 }
 
 void RegisterSceneTypes(engine::ComponentRegistry& registry) {
@@ -52,6 +54,7 @@ void RegisterGameProbes(engine::Driver& driver) {
   driver.RegisterProbe("inventory", InventoryProbe);
   driver.RegisterProbe("using-item", UsingItemProbe);
   driver.RegisterProbe("puzzle", PuzzleProbe);
+  RegisterScreenProbes(driver);
 }
 
 std::vector<std::string> SceneOrder() { return engine::Settings::instance().list("SceneOrder"); }

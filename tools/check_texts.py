@@ -7,8 +7,9 @@ It checks that every file is well-formed UTF-8 XML that opens with the XML
 declaration, that every text carrying one language attribute carries all ten
 (and, unless --allow-empty, none of them empty), that the containers read by
 position hold only elements and have the sizes the game expects, that every
-room has its section, and that the quest template has the form the save
-upgrade relies on. It prints each problem and exits with status 1 if any.
+room has its section, that the front-end words (TextData/FrontEnd) are all there,
+translated and each in its own script, and that the quest template has the form
+the save upgrade relies on. It prints each problem and exits with status 1 if any.
 """
 
 import argparse
@@ -24,6 +25,33 @@ TABLES = ["StoryData", "ObjectData", "ItemData", "PuzzleData", "ShopData", "Text
 TEXT_COUNTS = {"Tip": 15, "SceneTitle": 13, "AskPopup": 8,
                "AskPopupBtn/FirstBtn": 8, "AskPopupBtn/SecondBtn": 8}
 MIN_EMPTY_MESSAGES = 6
+# The words of the screens around the rooms, read by key from TextData/FrontEnd.
+FRONTEND_KEYS = ["TapToStart", "Settings_Title", "Pause_Title", "Music", "Sound", "Language",
+                 "Credits", "Privacy", "MoreGames", "Social", "Mail", "Home", "Shop", "Quest",
+                 "Achievements", "Badge_New", "Card_Locked", "Card_Cost", "StandIn_Shop",
+                 "StandIn_Quest", "StandIn_Achievements", "StandIn_Hint", "StandIn_Tutorial",
+                 "End_Title", "End_Body", "End_Listing", "Credits_Title", "Credits_Body"]
+# English front-end texts that are names and so may stand unchanged in every language.
+FRONTEND_NAMES = {"ZELLORAN"}
+HANGUL_RE = re.compile("[\u1100-\u11ff\u3130-\u318f\uac00-\ud7af]")
+KANA_RE = re.compile("[\u3040-\u30ff\u31f0-\u31ff]")
+HAN_RE = re.compile("[\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff]")
+CYRILLIC_RE = re.compile("[\u0400-\u04ff]")
+# language -> (a character it must hold, what the script is called, characters it must not hold)
+FRONTEND_SCRIPTS = {
+    "Korea": (HANGUL_RE, "Hangul", [(KANA_RE, "kana")]),
+    "Japanese": (re.compile(f"{KANA_RE.pattern}|{HAN_RE.pattern}"), "kana or kanji",
+                 [(HANGUL_RE, "Hangul")]),
+    "Chinese_Simplified": (HAN_RE, "Chinese characters",
+                           [(KANA_RE, "kana"), (HANGUL_RE, "Hangul")]),
+    "Chinese_Traditional": (HAN_RE, "Chinese characters",
+                            [(KANA_RE, "kana"), (HANGUL_RE, "Hangul")]),
+    "Russian": (CYRILLIC_RE, "Cyrillic", []),
+}
+# French sets a no-break space (or a narrow one) before these.
+FRENCH_HIGH_PUNCTUATION = "!?:;"
+FRENCH_NO_BREAK_SPACES = "\u00a0\u202f"
+NEWLINE = "\n"  # written &#10; in the table
 ITEM_TYPES = {"None", "Normal", "Note_img", "Note_txt", "Combination", "Dismantle"}
 PUZZLE_TYPES = {"Puzzle_BaseBall", "Puzzle_Card", "Puzzle_ClockNumber", "Puzzle_DoorLock",
                 "Puzzle_Locker_01", "Puzzle_Locker_02", "Puzzle_Locker_03",
@@ -153,6 +181,54 @@ def check_textdata(root, rep, summary):
                 if "/" in child.attrib.get(lang, ""):
                     rep.error(f"{name} {path}/{child.tag}",
                               f'"/" in {lang} is shown as it stands (only Korean breaks lines)')
+    check_frontend(root, rep, summary)
+
+
+def check_frontend(root, rep, summary):
+    """The front-end words: every key once, in all ten languages, each in its own script."""
+    name = "TextData.xml"
+    section = root.find("FrontEnd")
+    if section is None:
+        rep.error(name, "no FrontEnd")
+        return
+    texts = elements(section)
+    summary["FrontEnd"] = len(texts)
+    seen = set()
+    for node in texts:
+        where = f"{name} FrontEnd/{node.tag}"
+        if node.tag in seen:
+            rep.error(where, "appears twice")
+        seen.add(node.tag)
+        if node.tag not in FRONTEND_KEYS:
+            rep.warn(where, "is not a front-end key the game asks for")
+        if list(node.attrib) != LANGS:
+            rep.error(where, "must carry exactly the ten languages, in the table's order")
+        english = node.attrib.get("English", "")
+        lines = english.count(NEWLINE)
+        for lang in LANGS:
+            text = node.attrib.get(lang, "")
+            if lang == "English" or not text.strip():
+                continue  # an empty text is reported with the languages of every table
+            if text == english and english not in FRONTEND_NAMES:
+                rep.error(where, f"{lang} is the English text")
+            if text.count(NEWLINE) != lines:
+                rep.error(where, f"{lang} has {text.count(NEWLINE) + 1} lines, "
+                                 f"English {lines + 1}")
+            if lang in FRONTEND_SCRIPTS:
+                need, script, foreign = FRONTEND_SCRIPTS[lang]
+                if not need.search(text) and english not in FRONTEND_NAMES:
+                    rep.error(where, f"{lang} holds no {script}")
+                for pattern, other in foreign:
+                    if pattern.search(text):
+                        rep.error(where, f"{lang} holds {other}")
+            if lang == "French":
+                for i, c in enumerate(text):
+                    spaced = i > 0 and text[i - 1] in FRENCH_NO_BREAK_SPACES
+                    if c in FRENCH_HIGH_PUNCTUATION and not spaced:
+                        rep.error(where, f'French wants a no-break space before "{c}"')
+    for key in FRONTEND_KEYS:
+        if key not in seen:
+            rep.error(name, f"no FrontEnd/{key}")
 
 
 def check_objectdata(root, rep, summary):

@@ -5,11 +5,14 @@
 namespace engine {
 namespace {
 bool g_enabled = true;
+bool g_infoEnabled = true;
 Log::Sink g_sink;
 }  // namespace
 
 void Log::enabled(bool on) { g_enabled = on; }
 bool Log::enabled() { return g_enabled; }
+void Log::infoEnabled(bool on) { g_infoEnabled = on; }
+bool Log::infoEnabled() { return g_infoEnabled; }
 void Log::setSink(Sink sink) { g_sink = std::move(sink); }
 
 void Log::write(LogLevel level, std::string_view text) {
@@ -17,7 +20,9 @@ void Log::write(LogLevel level, std::string_view text) {
     g_sink(level, text);
     return;
   }
-  const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+  const char* tag = level == LogLevel::Error     ? "error: "
+                    : level == LogLevel::Warning ? "warning: "
+                                                 : "";
   std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
 }
 

@@ -19,6 +19,10 @@ class Log {
 
   static void enabled(bool on);
   static bool enabled();
+  // Informational lines alone on or off; warnings and errors follow `enabled` only. A
+  // shipped game runs without the chatter but keeps every trace of a fault.
+  static void infoEnabled(bool on);
+  static bool infoEnabled();
   // Replaces the output (nullptr restores standard error). Tests capture lines this way.
   static void setSink(Sink sink);
 
@@ -26,7 +30,7 @@ class Log {
 
   template <typename... A>
   static void info(fmt::format_string<A...> f, A&&... args) {
-    if (enabled()) write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
+    if (enabled() && infoEnabled()) write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
   }
   template <typename... A>
   static void warn(fmt::format_string<A...> f, A&&... args) {

@@ -58,10 +58,9 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
   std::replace(loc.begin(), loc.end(), '-', '_');
   const std::string lang = loc.substr(0, loc.find('_'));
   if (lang == "zh") {
-    const bool traditional = loc.find("hant") != std::string::npos ||
-                             loc.find("_tw") != std::string::npos ||
-                             loc.find("_hk") != std::string::npos ||
-                             loc.find("_mo") != std::string::npos;
+    const bool traditional =
+        loc.find("hant") != std::string::npos || loc.find("_tw") != std::string::npos ||
+        loc.find("_hk") != std::string::npos || loc.find("_mo") != std::string::npos;
     return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
   }
   static constexpr std::array<std::pair<std::string_view, SystemLanguage>, 10> kCodes{{
@@ -83,7 +82,9 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
 
 bool IsOpenableURL(std::string_view url) {
   const std::string u = lower(url.substr(0, 10));
-  if (url.find_first_of(" \t\r\n\"'`;|&$<>\\") != std::string_view::npos) return false;
+  // "&" separates the fields of a query ("?subject=…&body=…") and stays; the desktop's
+  // opener is started without a shell, the rest are refused all the same.
+  if (url.find_first_of(" \t\r\n\"'`;|$<>\\") != std::string_view::npos) return false;
   return u.starts_with("http://") || u.starts_with("https://") || u.starts_with("mailto:") ||
          u.starts_with("market://");
 }

@@ -13,9 +13,9 @@
 #include "game/core/LoadingSceneManager.h"
 #include "game/core/LocalizedText.h"
 #include "game/core/UIManager.h"
-#include "game/items/UI_AcquireItem.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
+#include "game/items/UI_AcquireItem.h"
 #include "game/room/Effect_Clear.h"
 #include "game/room/Effect_CrossFade.h"
 #include "game/room/Effect_Stage.h"
@@ -24,7 +24,6 @@
 #include "game/room/TouchPoint.h"
 #include "game/room/UI.h"
 #include "game/room/UI_View_Managaer.h"
-#include "game/screens/StageSelectPlaceholder.h"
 #include "game/screens/UI_Placeholder.h"
 
 namespace zelloran {
@@ -56,16 +55,13 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     ReadUIFields(p, f);
     p.label = f.str("label");
   });
-  registry.add<StageSelectPlaceholder>([](StageSelectPlaceholder& s, engine::FieldReader& f) {
-    f.refs("room_texts", s.room_texts);
-  });
-  registry.add<TitlePlaceholder>();
   registry.add<LocalizedText>([](LocalizedText& t, engine::FieldReader& f) {
     for (int i = 0; i < kLanguageCount; ++i) {
       const auto language = static_cast<Language>(i);
       t.message.Set(language, f.str(LanguageName(language)));
     }
   });
+  registry.add<TableText>([](TableText& t, engine::FieldReader& f) { t.key = f.str("key"); });
 }
 
 void RegisterCoreProbes(engine::Driver& driver) {

@@ -2,11 +2,11 @@
 #include "game/core/RoomServices.h"
 
 #include "game/core/UIManager.h"
-#include "game/items/UI_AcquireItem.h"
-
 #include "game/core/XmlManager.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemDataBase.h"
+#include "game/items/UI_AcquireItem.h"
+#include "game/screens/StageSelectSceneManager.h"
 
 namespace zelloran {
 namespace {
@@ -30,6 +30,10 @@ void RoomServices::InitInventory() { Inventory::instance().Init(); }
 
 void RoomServices::AddStartingItem(const std::string& itemName) {
   Inventory::instance().AddItem(itemName, false);
+}
+
+void RoomServices::SetClearEffectRoom(int room) {
+  StageSelectSceneManager::needClearEffectRoom = room;
 }
 
 void RoomServices::ClearInventory() { Inventory::instance().Clear(); }

@@ -1,10 +1,9 @@
 // The steps of a room's life that the play controller and the UI hub call at their fixed
 // places in the room's state actions, gathered here so that tests can install their own.
 // The item catalogue and the inventory are served by the items subsystem. The hints, the
-// quests, the achievements, the stage-select screen's clear marker and the item-acquired
-// display belong to parts of the game not built yet; until they land their defaults are
-// no-ops, and this is the one place that says so. IsTutorialNeeded answers from the saved
-// "NeedTutorial" flag exactly as the tutorial will.
+// quests and the achievements belong to parts of the game not built yet; until they land
+// their defaults are no-ops, and this is the one place that says so. IsTutorialNeeded answers from
+// the saved "NeedTutorial" flag exactly as the tutorial will.
 #pragma once
 
 #include <string>
@@ -42,8 +41,8 @@ class RoomServices {
   // The quests learn of the clear and the new total. Not yet part of the game.
   virtual void CheckQuestForStageClear(int room, int clearCount) {}
   // The stage-select screen plays the clear effect on this room's card when it next
-  // opens. Not yet part of the game.
-  virtual void SetClearEffectRoom(int room) {}
+  // opens.
+  virtual void SetClearEffectRoom(int room);
   // The achievement for clearing this room. Not yet part of the game.
   virtual void UnlockAchievementStageClear(int room) {}
 

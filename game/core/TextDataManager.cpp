@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/core/XmlManager.h"
 
 namespace zelloran {
@@ -36,6 +37,13 @@ TextDataManager::TextDataManager() {
         store.LoadTextData("AskPopupBtn/SecondBtn", i),
     };
   }
+}
+
+const Message& TextDataManager::GetFrontEndMessage(const std::string& key) const {
+  if (auto it = frontEnd_messages.find(key); it != frontEnd_messages.end()) return it->second;
+  Message m = XmlManager::instance().LoadTextDataByName("FrontEnd", key);
+  if (m.english.empty()) engine::Log::warn("no front-end text \"{}\" in the text table", key);
+  return frontEnd_messages.emplace(key, std::move(m)).first->second;
 }
 
 std::string TextDataManager::GetTipMessage() const {

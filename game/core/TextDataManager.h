@@ -27,6 +27,9 @@ class TextDataManager {
   std::string GetSceneTitleMessage(int roomNumber) const;
   // A record of empty texts for a type that has none.
   AskPopupMessage GetAskPopupMessage(AskPopupType type) const;
+  // A word of the screens around the rooms (the "FrontEnd" section), by its key; empty
+  // texts, and one log line, for a key the table does not have.
+  const Message& GetFrontEndMessage(const std::string& key) const;
 
  private:
   TextDataManager();
@@ -34,6 +37,7 @@ class TextDataManager {
   std::array<Message, 15> tip_massages;
   std::array<Message, 13> sceneTitle_messages;
   std::map<AskPopupType, AskPopupMessage> askPopup_dictionary;
+  mutable std::map<std::string, Message, std::less<>> frontEnd_messages;
 };
 
 }  // namespace zelloran

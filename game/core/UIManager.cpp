@@ -14,6 +14,7 @@
 #include "game/room/SystemMessage.h"
 #include "game/room/TouchPoint.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/OutsideLinks.h"
 
 namespace zelloran {
 namespace {
@@ -110,15 +111,7 @@ void UIManager::ShowClearPanel() {
 
 void UIManager::ShowInternalAd() { Show(internalAd_panel); }
 
-void UIManager::ClickInternalAd() {
-  const std::string url = engine::Settings::instance().get(kAppListingSetting);
-  if (url.empty()) {
-    engine::Log::warn("no app-listing page: the setting {} is empty", kAppListingSetting);
-    return;
-  }
-  engine::Log::info("opening the app-listing page {}", url);
-  engine::Platform::instance().openURL(url);
-}
+void UIManager::ClickInternalAd() { OpenSettingURL(kAppListingSetting); }
 
 void UIManager::CloseInternalAd() {
   if (GameController* controller = GameController::instance())

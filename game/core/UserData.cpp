@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/core/XmlManager.h"
 
@@ -68,6 +69,19 @@ void UserData::onEffect(bool on) {
 void UserData::language(Language language) {
   m_language = language;
   XmlManager::instance().SaveData("Option", "Language", std::string(LanguageName(language)));
+  const std::vector<Listener> listeners = languageHandler;
+  for (const Listener& l : listeners)
+    if (l.handler) l.handler();
+}
+
+UserData::LanguageHandlerId UserData::AddLanguageHandler(LanguageHandler handler) {
+  const LanguageHandlerId id = nextLanguageHandlerId++;
+  languageHandler.push_back({id, std::move(handler)});
+  return id;
+}
+
+void UserData::RemoveLanguageHandler(LanguageHandlerId id) {
+  std::erase_if(languageHandler, [id](const Listener& l) { return l.id == id; });
 }
 
 void UserData::IncreaseFilmCount(int count) {
@@ -76,13 +90,22 @@ void UserData::IncreaseFilmCount(int count) {
   CallFilmHandlers();
 }
 
-void UserData::DecreaseFilmCount(int count) {
-  film -= count;
+bool UserData::DecreaseFilmCount(int count) {
+  if (count < 0 || count > film) {
+    engine::Log::warn("a payment of {} films was refused: the balance is {}", count, film);
+    return false;
+  }
   XmlManager& store = XmlManager::instance();
-  store.SaveData("Film", "Value", std::to_string(film));
+  {
+    // The balance and the spent total are one change on disk.
+    XmlManager::SaveBatch batch(store);
+    film -= count;
+    store.SaveData("Film", "Value", std::to_string(film));
+    useFilmCount += count;
+    store.SaveData("Film", "UseCount", std::to_string(useFilmCount));
+  }
   CallFilmHandlers();
-  useFilmCount += count;
-  store.SaveData("Film", "UseCount", std::to_string(useFilmCount));
+  return true;
 }
 
 int UserData::IncreaseOpenHintCount() {

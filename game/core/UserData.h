@@ -24,12 +24,21 @@ class UserData {
   static bool onEffect() { return b_onEffect; }
   static void onEffect(bool on);
   static Language language() { return m_language; }
+  // Saves the choice, then tells the language listeners, so that every text on screen
+  // (not only the screen's own listeners) follows at once.
   static void language(Language language);
+
+  using LanguageHandler = std::function<void()>;
+  using LanguageHandlerId = int;
+  static LanguageHandlerId AddLanguageHandler(LanguageHandler handler);
+  static void RemoveLanguageHandler(LanguageHandlerId id);
 
   static int GetFilmCount() { return film; }
   static void IncreaseFilmCount(int count);
-  // Does not test the count: spenders compare `film` with the cost first.
-  static void DecreaseFilmCount(int count);
+  // Spends `count` films and counts them as used. A payment larger than the balance (or
+  // a negative one) is refused with a log line and changes nothing, so the count can never
+  // go below zero; spenders still compare `film` with the cost first to offer the shop.
+  static bool DecreaseFilmCount(int count);
   // Returns the new number of opened hints.
   static int IncreaseOpenHintCount();
 
@@ -56,6 +65,8 @@ class UserData {
   };
   static inline std::vector<Listener> filmHandler;
   static inline FilmHandlerId nextFilmHandlerId = 1;
+  static inline std::vector<Listener> languageHandler;
+  static inline LanguageHandlerId nextLanguageHandlerId = 1;
 };
 
 }  // namespace zelloran

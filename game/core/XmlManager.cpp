@@ -3,8 +3,6 @@
 // XmlManagerContent.cpp.
 #include "game/core/XmlManager.h"
 
-#include "game/core/TextDataManager.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/core/TextDataManager.h"
 
 namespace zelloran {
 namespace fs = std::filesystem;
@@ -378,7 +377,19 @@ void XmlManager::SaveData(const std::string& type, const std::string& data,
     return;
   }
   attr.set_value(value.c_str());
+  if (m_saveBatchDepth > 0) {
+    m_saveBatchDirty = true;
+    return;
+  }
   WriteDocument(saveData_xmlDoc, kSaveFile);
+}
+
+XmlManager::SaveBatch::SaveBatch(XmlManager& store) : m_store(store) { ++m_store.m_saveBatchDepth; }
+
+XmlManager::SaveBatch::~SaveBatch() {
+  if (--m_store.m_saveBatchDepth > 0 || !m_store.m_saveBatchDirty) return;
+  m_store.m_saveBatchDirty = false;
+  m_store.WriteDocument(m_store.saveData_xmlDoc, kSaveFile);
 }
 
 int XmlManager::LoadHintCount(int roomNumber) const {

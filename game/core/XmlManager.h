@@ -91,6 +91,20 @@ class XmlManager {
   // "Hint/Room_003/Hint2"; `data` the attribute. Writes never add elements or attributes.
   std::string LoadSavedData(const std::string& type, const std::string& data) const;
   void SaveData(const std::string& type, const std::string& data, const std::string& value);
+
+  // Holds back the writes of SaveData.xml while it lives and writes the file once when the
+  // outermost batch ends, so that the changes of one player action (films paid and the
+  // room they opened) reach the disk together or not at all.
+  class SaveBatch {
+   public:
+    explicit SaveBatch(XmlManager& store);
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    XmlManager& m_store;
+  };
   int LoadHintCount(int roomNumber) const;
   int GetQuestCount() const;
   std::string LoadQuestData(int index, const std::string& data) const;
@@ -118,6 +132,8 @@ class XmlManager {
   std::string LoadShopData(const std::string& tap, const std::string& product) const;
   // The Korean text has "/" turned into line breaks; the other nine stay as stored.
   Message LoadTextData(const std::string& type, int index) const;
+  // The text of the element `name` in the section `type`; empty texts when it is missing.
+  Message LoadTextDataByName(const std::string& type, const std::string& name) const;
 
  private:
   void LoadContentTables();
@@ -130,6 +146,8 @@ class XmlManager {
   bool WriteDocument(const pugi::xml_document& doc, const std::string& fileName);
 
   std::shared_ptr<SaveFileSystem> m_files;
+  int m_saveBatchDepth = 0;
+  bool m_saveBatchDirty = false;
   // Damaged files that could not be moved aside yet; tried again before the next write.
   std::set<std::filesystem::path> m_keepAside;
 

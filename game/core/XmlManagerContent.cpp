@@ -186,4 +186,8 @@ Message XmlManager::LoadTextData(const std::string& type, int index) const {
   return m;
 }
 
+Message XmlManager::LoadTextDataByName(const std::string& type, const std::string& name) const {
+  return ReadMessage(SelectPath(textData_xmlDoc, "TextData/" + type + "/" + name));
+}
+
 }  // namespace zelloran

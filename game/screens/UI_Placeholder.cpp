@@ -12,6 +12,9 @@ UI_Placeholder::UI_Placeholder() {
 
 void UI_Placeholder::Awake() {
   UI::Awake();
+  // A label given in the scene names the stand-in; without one the panel's own text (a
+  // table text in the player's language) stands.
+  if (label.empty()) return;
   if (engine::Text* text = gameObject()->GetComponentInChildren<engine::Text>(true))
     text->text(label);
 }

@@ -62,8 +62,9 @@ TEST(SdlPlatformTest, OnlyWebMailAndStoreAddressesAreOpenedAndEachIsLogged) {
   EXPECT_FALSE(p.openURL("file:///etc/passwd"));
   EXPECT_FALSE(p.openURL("https://example.com/\"; rm -rf ~"));
   EXPECT_TRUE(p.openURL("https://example.com/privacy"));
+  EXPECT_TRUE(p.openURL("mailto:help@example.com?subject=ZELLORAN&body="));
   Log::setSink(nullptr);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[2].find("https://example.com/privacy"), std::string::npos);
 }
 

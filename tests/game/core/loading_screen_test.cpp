@@ -86,7 +86,7 @@ TEST_F(LoadingScreenTest, TipFollowsTheRoomLastEntered) {
 TEST_F(LoadingScreenTest, Room8ShowsTheSpecialTipOnTheWayInAndOut) {
   const std::string special = SpecialTip();
   ASSERT_TRUE(engine.scenes().LoadNow("StageSelectScene"));
-  ASSERT_TRUE(driver.Tap("Canvas/Rooms/Room_008"));
+  TapCard(8);
   ASSERT_EQ(scene(), "LoadingScene");
   EXPECT_EQ(Tip(), special);
   ASSERT_TRUE(driver.WaitScene("Room_008", 10));

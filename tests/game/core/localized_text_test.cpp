@@ -57,12 +57,13 @@ TEST_F(LocalizedTextTest, ShowsTheCurrentLanguageEachTimeItsObjectIsShown) {
   page->SetActive(true);
   EXPECT_EQ(Shown(), "Öffne die Kiste.");
 
-  // A switch while shown reaches the text the next time it is shown.
+  // A switch while shown reaches the text at once, and a hidden one when it shows again.
   UserData::language(Language::Korea);
-  EXPECT_EQ(Shown(), "Öffne die Kiste.");
-  page->SetActive(false);
-  page->SetActive(true);
   EXPECT_EQ(Shown(), "상자를 열어 보세요.");
+  page->SetActive(false);
+  UserData::language(Language::German);
+  page->SetActive(true);
+  EXPECT_EQ(Shown(), "Öffne die Kiste.");
 
   UserData::language(Language::Spanish);
   page->SetActive(false);

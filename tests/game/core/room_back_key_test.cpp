@@ -45,7 +45,7 @@ TEST_F(RoomBackKeyTest, ClosesTheNewestPanelThenTheOtherThenOpensThePauseMenu) {
   PopIn();
   hub().ClickHintButton();
   PopIn();
-  EXPECT_EQ(panels(), "UI_Inventory,UI_Placeholder");
+  EXPECT_EQ(panels(), "UI_Inventory,UI_Placeholder");  // the hint panel's stand-in
 
   driver.Back();
   EXPECT_FALSE(Shown("HintPanel"));
@@ -60,7 +60,7 @@ TEST_F(RoomBackKeyTest, ClosesTheNewestPanelThenTheOtherThenOpensThePauseMenu) {
   const size_t clicksBefore = Clicks();
   driver.Back();
   EXPECT_TRUE(Shown("PausePanel"));
-  EXPECT_EQ(panels(), "UI_Placeholder");
+  EXPECT_EQ(panels(), "UI_Setting");
   EXPECT_EQ(Clicks(), clicksBefore + 1);
   EXPECT_EQ(state(), "Play");
 }
@@ -77,7 +77,8 @@ TEST_F(RoomBackKeyTest, KeepsWorkingWhileThePauseIsOn) {
   driver.Back();
   EXPECT_FALSE(Shown("PausePanel"));
   EXPECT_EQ(panels(), "");
-  EXPECT_TRUE(GameController::pause());
+  // The pause menu's pause ends with the menu.
+  EXPECT_FALSE(GameController::pause());
 }
 
 TEST_F(RoomBackKeyTest, ALaterPlayStartsAWatcherAgain) {
@@ -99,10 +100,9 @@ struct ButtonCase {
 TEST_F(RoomBackKeyTest, InRoomButtonsOpenTheirPanelsWithAClick) {
   EnterRoom(2);
   ASSERT_TRUE(RunUntilState(GameState::Play));
-  const ButtonCase cases[] = {
-      {"Inventory", "InventoryPanel", "UI_Inventory"},
-      {"Hint", "HintPanel", "UI_Placeholder"},
-      {"Pause", "PausePanel", "UI_Placeholder"}};
+  const ButtonCase cases[] = {{"Inventory", "InventoryPanel", "UI_Inventory"},
+                              {"Hint", "HintPanel", "UI_Placeholder"},
+                              {"Pause", "PausePanel", "UI_Setting"}};
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.button);
     const size_t clicksBefore = Clicks();

@@ -98,7 +98,7 @@ TEST_F(RoomControllerTest, Room5StartsWithLighterAndCandleOnEveryEntry) {
 
   controller().ChangeGameState(GameState::Exit);
   ASSERT_TRUE(driver.WaitScene("StageSelectScene", 10));
-  ASSERT_TRUE(driver.Tap("Canvas/Rooms/Room_005"));
+  TapCard(5);
   ASSERT_TRUE(driver.WaitScene("Room_005", 10));
 
   Log twice = kRoom5InitSteps;
@@ -127,7 +127,7 @@ TEST_F(RoomControllerTest, SecondClearOfRoom3KeepsItsStateAndCountsAgain) {
   // The clear effect ends the room; the stage select follows through the loading screen.
   ASSERT_TRUE(driver.WaitScene("LoadingScene", 10));
   ASSERT_TRUE(driver.WaitScene("StageSelectScene", 10));
-  ASSERT_TRUE(driver.Tap("Canvas/Rooms/Room_003"));
+  TapCard(3);
   ASSERT_TRUE(driver.WaitScene("Room_003", 10));
   ASSERT_TRUE(RunUntilState(GameState::Play));
   controller().ChangeGameState(GameState::Clear);
@@ -204,10 +204,8 @@ TEST_F(RoomControllerTest, LastRoomStaysWithTheEndPanelUntilItIsClosed) {
   controller().ChangeGameState(GameState::Clear);
   ASSERT_TRUE(driver.WaitActive("GameController/RoomFrame/Canvas/EndPanel", 10));
 
-  // Long after the clear effect the room is still there; the back key does not leave it.
+  // Long after the clear effect the room is still there.
   driver.Wait(5);
-  driver.Back();
-  driver.Wait(1);
   EXPECT_EQ(scene(), "Room_013");
   EXPECT_EQ(state(), "Clear");
   EXPECT_TRUE(Frame("Canvas/EndPanel")->activeSelf());
@@ -218,6 +216,17 @@ TEST_F(RoomControllerTest, LastRoomStaysWithTheEndPanelUntilItIsClosed) {
   EXPECT_EQ(scene(), "Room_013");
 
   ASSERT_TRUE(driver.Tap("GameController/RoomFrame/Canvas/EndPanel/Body/Close"));
+  EXPECT_EQ(scene(), "LoadingScene");
+  ASSERT_TRUE(driver.WaitScene("StageSelectScene", 10));
+}
+
+TEST_F(RoomControllerTest, TheBackKeyClosesTheEndPanelAndLeavesTheLastRoom) {
+  EnterRoom(13);
+  ASSERT_TRUE(RunUntilState(GameState::Play));
+  controller().ChangeGameState(GameState::Clear);
+  ASSERT_TRUE(driver.WaitActive("GameController/RoomFrame/Canvas/EndPanel", 10));
+  driver.Wait(0.3);
+  driver.Back();
   EXPECT_EQ(scene(), "LoadingScene");
   ASSERT_TRUE(driver.WaitScene("StageSelectScene", 10));
 }

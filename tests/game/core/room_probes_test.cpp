@@ -19,7 +19,7 @@ TEST_F(RoomProbesTest, AnswerOutsideAndInsideARoom) {
   EXPECT_EQ(Probe("films"), "10");  // the template's starting films
   EXPECT_EQ(Probe("language"), "English");
 
-  ASSERT_TRUE(driver.Tap("Canvas/Rooms/Room_011"));
+  TapCard(11);
   EXPECT_EQ(Probe("cur-room"), "11");
   ASSERT_TRUE(driver.WaitScene("Room_011", 10));
   EXPECT_EQ(Probe("game-state"), "Init");
@@ -27,7 +27,7 @@ TEST_F(RoomProbesTest, AnswerOutsideAndInsideARoom) {
   EXPECT_EQ(Probe("game-state"), "Stage");
   ASSERT_TRUE(RunUntilState(GameState::Play));
   hub().ClickPauseButton();
-  EXPECT_EQ(Probe("panels"), "UI_Placeholder");
+  EXPECT_EQ(Probe("panels"), "UI_Setting");
 }
 
 TEST_F(RoomProbesTest, PlayerDataTakesTheSystemLanguageOnFirstStart) {
@@ -43,20 +43,22 @@ TEST_F(RoomProbesTest, PlayerDataTakesTheSystemLanguageOnFirstStart) {
                "Chinese_Traditional");
 }
 
-TEST_F(RoomProbesTest, StageSelectLabelsShowTheRoomTitles) {
+TEST_F(RoomProbesTest, TheStageSelectCardsShowTheRoomTitles) {
   ASSERT_TRUE(engine.scenes().LoadNow("StageSelectScene"));
+  driver.Step();
   const TextDataManager& texts = TextDataManager::instance();
-  EXPECT_EQ(driver.TextOf(driver.Find("Canvas/Rooms/Room_001")),
-            "1  " + texts.GetSceneTitleMessage(1));
-  EXPECT_EQ(driver.TextOf(driver.Find("Canvas/Rooms/Room_013")),
-            "13  " + texts.GetSceneTitleMessage(13));
+  EXPECT_EQ(driver.TextOf(driver.Find("Canvas/Row/Content/Room_001/Title")),
+            texts.GetSceneTitleMessage(1));
+  EXPECT_EQ(driver.TextOf(driver.Find("Canvas/Row/Content/Room_013/Title")),
+            texts.GetSceneTitleMessage(13));
 }
 
 TEST_F(RoomProbesTest, TitleStartGoesToTheStageSelect) {
   ASSERT_TRUE(engine.scenes().LoadNow("TitleScene"));
-  ASSERT_TRUE(driver.Tap("Canvas/Start"));
+  driver.Wait(2.1);
+  ASSERT_TRUE(driver.Tap("Canvas/StartButton"));
+  ASSERT_TRUE(driver.WaitScene("LoadingScene", 3));
   EXPECT_EQ(LoadingSceneManager::nextScene, "StageSelectScene");
-  EXPECT_EQ(scene(), "LoadingScene");
   ASSERT_TRUE(driver.WaitScene("StageSelectScene", 10));
 }
 

@@ -32,7 +32,9 @@
 #include "game/core/XmlManager.h"
 #include "game/items/Inventory.h"
 #include "game/room/RoomUIComponents.h"
-#include "game/screens/StageSelectPlaceholder.h"
+#include "game/screens/Room.h"
+#include "game/screens/StageScrollRect.h"
+#include "game/screens/StageSelectSceneManager.h"
 #include "tests/game/core/TestFolder.h"
 
 namespace zelloran::testing {
@@ -122,8 +124,25 @@ class RoomSceneTest : public ::testing::Test {
   // Enters a room as its card does, but at once, without the loading screen.
   void EnterRoom(int room) {
     GameController::curRoom(room);
-    ASSERT_TRUE(engine.scenes().LoadNow(StageSelectPlaceholder::RoomSceneName(room)))
-        << engine.scenes().lastError();
+    ASSERT_TRUE(engine.scenes().LoadNow(RoomElementName(room))) << engine.scenes().lastError();
+  }
+
+  // On the stage select: brings room `room`'s card to the middle and taps it, as a player
+  // enters a room. A room the save has not opened yet is opened first.
+  void TapCard(int room) {
+    driver.Step();  // the screen's first frame reads the cards
+    auto* stage =
+        engine::SceneManager::GetActiveScene()->FindObjectOfType<StageSelectSceneManager>();
+    ASSERT_NE(stage, nullptr) << "not on the stage select";
+    Room* card = stage->RoomCard(room);
+    ASSERT_NE(card, nullptr);
+    if (!card->IsOpen()) {
+      card->SaveState(Room::State::_open);
+      card->SetRoomNumber(room);
+    }
+    stage->stages_scrollRect->ShowStageNumber(room - 1);
+    driver.Step();
+    ASSERT_TRUE(driver.Tap("Canvas/Row/Content/" + RoomElementName(room) + "/Button"));
   }
 
   GameController& controller() { return *GameController::instance(); }

@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Writes the stage-select scene (content/scenes/StageSelectScene.xml).
+
+Run from anywhere:  python3 tools/make_stage_select.py [OUT_FILE]
+
+The thirteen room cards are the same but for their number, so the scene is written
+here rather than by hand. Each card is 900 x 600 layout units and the row steps 1021
+units from card to card (900 plus 121 of spacing), which is what the row's snap moves
+count on. The row's content is pivoted on the first card's centre, so the content at
+x = -1021 * p centres card p. The output is deterministic.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(os.path.dirname(HERE), "content", "scenes", "StageSelectScene.xml")
+
+ROOMS = 13
+CARD_W, CARD_H, SPACING = 900, 600, 121
+ROW_W = ROOMS * CARD_W + (ROOMS - 1) * SPACING
+PIVOT_X = (CARD_W / 2) / ROW_W
+INK = "#3b2a20"
+CREAM = "#fbf4e6"
+
+
+def card(n):
+    name = "Room_%03d" % n
+    return f"""        <Object name="{name}" layer="UI">
+          <RectTransform sizeDelta="{CARD_W},{CARD_H}"/>
+          <Room unlock_sprite="frontend/stage/padlock_open" unlockEffect_sound="unlock"
+                openRoom_sound="sfx_key_turn" clear_sound="success"/>
+          <Object name="Button" layer="UI">
+            <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+            <Image sprite="frontend/stage/card_back"/>
+            <Button clickTarget="StageSelect" clickMessage="ClickRoomButton" clickArg="{n}"/>
+            <Object name="Face" layer="UI">
+              <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" anchoredPosition="0,-266"
+                             sizeDelta="840,472"/>
+              <Image sprite="frontend/cards/card_{n:02d}" raycastTarget="false"/>
+            </Object>
+            <Object name="Frame" layer="UI">
+              <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+              <Image sprite="frontend/stage/card_frame" raycastTarget="false"/>
+            </Object>
+            <Object name="Number" layer="UI">
+              <RectTransform anchorMin="0,0" anchorMax="0,0" anchoredPosition="80,52"
+                             sizeDelta="110,64"/>
+              <Text text="{n}" fontSize="46" alignment="MiddleCenter" color="#9e3f2d"
+                    raycastTarget="false"/>
+            </Object>
+          </Object>
+          <Object name="Title" layer="UI">
+            <RectTransform anchorMin="0,0" anchorMax="1,0" anchoredPosition="20,52"
+                           sizeDelta="-260,64"/>
+            <Text fontSize="44" bestFit="true" minSize="24" maxSize="44"
+                  alignment="MiddleCenter" color="{INK}" raycastTarget="false"/>
+          </Object>
+          <Object name="New" layer="UI" active="false">
+            <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="-120,-62"
+                           sizeDelta="240,110"/>
+            <Image sprite="frontend/stage/badge_new" raycastTarget="false"/>
+            <Object name="Label" layer="UI">
+              <RectTransform anchorMin="0,0" anchorMax="1,1" anchoredPosition="0,4"
+                             sizeDelta="-70,-40"/>
+              <Text fontSize="40" bestFit="true" minSize="20" maxSize="40"
+                    alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
+              <TableText key="Badge_New"/>
+            </Object>
+          </Object>
+          <Object name="Clear" layer="UI" active="false">
+            <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="-150,-150"
+                           sizeDelta="240,240"/>
+            <Image sprite="frontend/stage/badge_clear" fillMethod="Radial360" fillAmount="1"
+                   raycastTarget="false"/>
+          </Object>
+          <Object name="Lock" layer="UI" active="false">
+            <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" anchoredPosition="0,-266"
+                           sizeDelta="840,472"/>
+            <Image sprite="frontend/stage/lock_cover" raycastTarget="false"/>
+            <Object name="Padlock" layer="UI" active="false">
+              <RectTransform anchoredPosition="0,40" sizeDelta="190,225"/>
+              <Image sprite="frontend/stage/padlock_closed" raycastTarget="false"/>
+              <Object name="Note" layer="UI">
+                <RectTransform anchoredPosition="0,-165" sizeDelta="760,60"/>
+                <Text fontSize="34" bestFit="true" minSize="20" maxSize="34"
+                      alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
+                <TableText key="Card_Locked"/>
+              </Object>
+            </Object>
+            <Object name="Cost" layer="UI" active="false">
+              <RectTransform anchoredPosition="0,30" sizeDelta="320,130"/>
+              <Image sprite="frontend/stage/cost_tag" raycastTarget="false"/>
+              <Object name="Price" layer="UI">
+                <RectTransform anchoredPosition="55,0" sizeDelta="160,110"/>
+                <Text text="2" fontSize="80" alignment="MiddleCenter" color="{INK}"
+                      raycastTarget="false"/>
+              </Object>
+              <Object name="Note" layer="UI">
+                <RectTransform anchoredPosition="0,-120" sizeDelta="760,60"/>
+                <Text fontSize="34" bestFit="true" minSize="20" maxSize="34"
+                      alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
+                <TableText key="Card_Cost"/>
+              </Object>
+            </Object>
+          </Object>
+        </Object>
+"""
+
+
+def round_button(name, x, sprite, message, label_key):
+    return f"""      <Object name="{name}" layer="UI">
+        <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="{x},-92"
+                       sizeDelta="150,150"/>
+        <Image sprite="{sprite}"/>
+        <Button clickTarget="StageSelect" clickMessage="{message}"/>
+        <Object name="Label" layer="UI">
+          <RectTransform anchorMin="0.5,0" anchorMax="0.5,0" anchoredPosition="0,-22"
+                         sizeDelta="200,44"/>
+          <Text fontSize="28" bestFit="true" minSize="16" maxSize="28"
+                alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
+          <TableText key="{label_key}"/>
+        </Object>
+      </Object>
+"""
+
+
+def stand_in(name, key):
+    return f"""    <Prefab source="PlaceholderPanel" name="{name}">
+      <Set path="Body/Label" component="TableText" key="{key}"/>
+    </Prefab>
+"""
+
+
+def scene():
+    rooms = ",\n                             ".join(
+        "Canvas/Row/Content/Room_%03d" % n for n in range(1, ROOMS + 1))
+    cards = "".join(card(n) for n in range(1, ROOMS + 1))
+    buttons = (round_button("Settings", -100, "frontend/stage/btn_settings",
+                            "ClickOptionButton", "Settings_Title")
+               + round_button("Achievements", -280, "frontend/stage/btn_achievements",
+                              "ClickGoogleButton", "Achievements")
+               + round_button("Quest", -460, "frontend/stage/btn_quest",
+                              "ClickQuestButton", "Quest")
+               + round_button("Shop", -640, "frontend/stage/btn_shop",
+                              "ClickShopButton", "Shop"))
+    return f"""<?xml version="1.0" encoding="utf-8"?>
+<!-- Written by tools/make_stage_select.py; edit that and run it again.
+     The stage-select screen: the film counter and the screen's buttons along the top,
+     the row of thirteen room cards, the settings panel, the stand-ins for the screens
+     that arrive later, and the question popup on top. -->
+<Scene>
+  <Object name="Main Camera" tag="MainCamera" position="0,0,-10">
+    <Camera orthographicSize="5.4" backgroundColor="#17110d"/>
+  </Object>
+  <Object name="StageSelect">
+    <StageSelectSceneManager film_text="Canvas/TopBar/Films/Count"
+                             stages_scrollRect="Canvas/Row"
+                             rooms="{rooms}"
+                             shop="Canvas/ShopPanel" ui_quest="Canvas/QuestPanel"
+                             achievements_panel="Canvas/AchievementsPanel"
+                             option_panel="Canvas/SettingPanel" askPopup="Canvas/AskPopup"
+                             quest_button_image="Canvas/TopBar/Quest"
+                             quest_button_sprites="frontend/stage/btn_quest,frontend/stage/btn_quest_ready"/>
+  </Object>
+  <Object name="Canvas" layer="UI">
+    <RectTransform/>
+    <Canvas/>
+    <CanvasScaler referenceResolution="1920,1080" match="0.5"/>
+    <Object name="Background" layer="UI">
+      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+      <Image sprite="frontend/stage/stage_bg" raycastTarget="false"/>
+    </Object>
+    <Object name="Row" layer="UI">
+      <RectTransform anchorMin="0,0.5" anchorMax="1,0.5" anchoredPosition="0,-45"
+                     sizeDelta="0,{CARD_H + 40}"/>
+      <Image color="0,0,0,0"/>
+      <StageScrollRect content="Canvas/Row/Content" stageSelectSceneManager="StageSelect"
+                       drag_audioClip="sfx_air_whoosh"/>
+      <Object name="Content" layer="UI">
+        <RectTransform pivot="{PIVOT_X:.7f},0.5" sizeDelta="{ROW_W},{CARD_H}"/>
+        <HorizontalLayoutGroup spacing="{SPACING}" childAlignment="MiddleLeft"/>
+{cards}      </Object>
+    </Object>
+    <Object name="TopBar" layer="UI">
+      <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="0,-100"
+                     sizeDelta="0,200"/>
+      <Object name="Films" layer="UI">
+        <RectTransform anchorMin="0,1" anchorMax="0,1" anchoredPosition="250,-92"
+                       sizeDelta="380,110"/>
+        <Image sprite="frontend/stage/film_counter"/>
+        <Button clickTarget="StageSelect" clickMessage="ClickBuyFilmButton"/>
+        <Object name="Count" layer="UI">
+          <RectTransform anchoredPosition="10,0" sizeDelta="180,90"/>
+          <Text fontSize="58" bestFit="true" minSize="28" maxSize="58"
+                alignment="MiddleCenter" color="#ffe6a6" raycastTarget="false"/>
+        </Object>
+        <Object name="Plus" layer="UI">
+          <RectTransform anchorMin="1,0.5" anchorMax="1,0.5" anchoredPosition="-52,0"
+                         sizeDelta="86,86"/>
+          <Image sprite="frontend/stage/btn_plus"/>
+          <Button clickTarget="StageSelect" clickMessage="ClickBuyFilmButton"/>
+        </Object>
+      </Object>
+{buttons}    </Object>
+{stand_in("ShopPanel", "StandIn_Shop")}{stand_in("QuestPanel", "StandIn_Quest")}{stand_in("AchievementsPanel", "StandIn_Achievements")}    <Prefab source="SettingPanel">
+      <Set component="UI_Setting" askPopup="Canvas/AskPopup"/>
+      <Set path="Body/Header/Title" component="TableText" key="Settings_Title"/>
+      <Set path="Body/Home" active="false"/>
+      <Set path="Body/Credit" component="RectTransform" anchoredPosition="0,-300"/>
+    </Prefab>
+    <Prefab source="AskPopup"/>
+  </Object>
+  <Prefab source="AudioManager">
+    <Set path="Music" component="AudioSource" clip="music_stage_select"/>
+  </Prefab>
+</Scene>
+"""
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else OUT
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(scene())
+
+
+if __name__ == "__main__":
+    main()
