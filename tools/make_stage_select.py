@@ -110,13 +110,13 @@ def card(n):
 
 def round_button(name, x, sprite, message, label_key):
     return f"""      <Object name="{name}" layer="UI">
-        <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="{x},-92"
-                       sizeDelta="150,150"/>
+        <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="{x},-88"
+                       sizeDelta="140,140"/>
         <Image sprite="{sprite}"/>
         <Button clickTarget="StageSelect" clickMessage="{message}"/>
         <Object name="Label" layer="UI">
           <RectTransform anchorMin="0.5,0" anchorMax="0.5,0" anchoredPosition="0,-22"
-                         sizeDelta="200,44"/>
+                         sizeDelta="166,44"/>
           <Text fontSize="28" bestFit="true" minSize="16" maxSize="28"
                 alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
           <TableText key="{label_key}"/>
@@ -136,18 +136,19 @@ def scene():
     rooms = ",\n                             ".join(
         "Canvas/Row/Content/Room_%03d" % n for n in range(1, ROOMS + 1))
     cards = "".join(card(n) for n in range(1, ROOMS + 1))
-    buttons = (round_button("Settings", -100, "frontend/stage/btn_settings",
+    buttons = (round_button("Settings", -90, "frontend/stage/btn_settings",
                             "ClickOptionButton", "Settings_Title")
-               + round_button("Achievements", -280, "frontend/stage/btn_achievements",
+               + round_button("Achievements", -260, "frontend/stage/btn_achievements",
                               "ClickGoogleButton", "Achievements")
-               + round_button("Quest", -460, "frontend/stage/btn_quest",
+               + round_button("Quest", -430, "frontend/stage/btn_quest",
                               "ClickQuestButton", "Quest")
-               + round_button("Shop", -640, "frontend/stage/btn_shop",
+               + round_button("Shop", -600, "frontend/stage/btn_shop",
                               "ClickShopButton", "Shop"))
     return f"""<?xml version="1.0" encoding="utf-8"?>
 <!-- Written by tools/make_stage_select.py; edit that and run it again.
      The stage-select screen: the film counter and the screen's buttons along the top,
-     the row of thirteen room cards, the settings panel, the stand-ins for the screens
+     the row of thirteen room cards with an arrow at each side (a swipe's work for a mouse,
+     and a sign on a narrow screen that more cards follow), the settings panel, the stand-ins for the screens
      that arrive later, and the question popup on top. -->
 <Scene>
   <Object name="Main Camera" tag="MainCamera" position="0,0,-10">
@@ -181,12 +182,24 @@ def scene():
         <RectTransform pivot="{PIVOT_X:.7f},0.5" sizeDelta="{ROW_W},{CARD_H}"/>
         <HorizontalLayoutGroup spacing="{SPACING}" childAlignment="MiddleLeft"/>
 {cards}      </Object>
+      <Object name="Previous" layer="UI">
+        <RectTransform anchorMin="0,0.5" anchorMax="0,0.5" anchoredPosition="95,0"
+                       sizeDelta="130,130"/>
+        <Image sprite="ui/btn_arrow_left"/>
+        <Button clickTarget="StageSelect" clickMessage="ClickPreviousRoom"/>
+      </Object>
+      <Object name="Next" layer="UI">
+        <RectTransform anchorMin="1,0.5" anchorMax="1,0.5" anchoredPosition="-95,0"
+                       sizeDelta="130,130"/>
+        <Image sprite="ui/btn_arrow_right"/>
+        <Button clickTarget="StageSelect" clickMessage="ClickNextRoom"/>
+      </Object>
     </Object>
     <Object name="TopBar" layer="UI">
       <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="0,-100"
                      sizeDelta="0,200"/>
       <Object name="Films" layer="UI">
-        <RectTransform anchorMin="0,1" anchorMax="0,1" anchoredPosition="250,-92"
+        <RectTransform anchorMin="0,1" anchorMax="0,1" anchoredPosition="215,-88"
                        sizeDelta="380,110"/>
         <Image sprite="frontend/stage/film_counter"/>
         <Button clickTarget="StageSelect" clickMessage="ClickBuyFilmButton"/>

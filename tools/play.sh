@@ -18,19 +18,24 @@ mkdir -p "$demo"
 rm -rf "$demo"/*.png "$demo/data"
 cat >"$demo/demo.script" <<SCRIPT
 # From the title through the stage select into the first room, as a player taps.
-wait 1.5
+wait 2.5
 screenshot "$demo/01-title.png"
-tap Canvas/Start
+tap Canvas/StartButton
 wait-scene StageSelectScene 30
 wait 1.5
 screenshot "$demo/02-stage-select.png"
-tap Canvas/Rooms/Room_001
+tap Canvas/TopBar/Settings
+wait 0.5
+screenshot "$demo/03-settings.png"
+back
+wait 0.5
+tap Canvas/Row/Content/Room_001/Button
 wait-scene Room_001 30
 wait 2
-screenshot "$demo/03-room-1.png"
+screenshot "$demo/04-room-1.png"
 wait-until game-state "Story" 10
 wait 3
-screenshot "$demo/04-story.png"
+screenshot "$demo/05-story.png"
 SCRIPT
 
 echo "play: no display found; running a scripted demo offscreen"

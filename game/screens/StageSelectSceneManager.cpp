@@ -38,6 +38,8 @@ StageSelectSceneManager::StageSelectSceneManager() {
   RegisterMessage("ClickQuestButton", [this] { ClickQuestButton(); });
   RegisterMessage("ClickGoogleButton", [this] { ClickGoogleButton(); });
   RegisterMessage("ClickOptionButton", [this] { ClickOptionButton(); });
+  RegisterMessage("ClickPreviousRoom", [this] { ClickPreviousRoom(); });
+  RegisterMessage("ClickNextRoom", [this] { ClickNextRoom(); });
 }
 
 Room* StageSelectSceneManager::RoomCard(int roomNumber) const {
@@ -93,7 +95,7 @@ void StageSelectSceneManager::SetRectForAd() {
 }
 
 bool StageSelectSceneManager::CanClickButton() const {
-  return m_state == State::None && !(stages_scrollRect && stages_scrollRect->IsDragging());
+  return m_state == State::None && stages_scrollRect && !stages_scrollRect->IsDragging();
 }
 
 void StageSelectSceneManager::ChangeStateToOnEffect(bool b_on) {
@@ -168,6 +170,14 @@ void StageSelectSceneManager::ClickGoogleButton() {
 
 void StageSelectSceneManager::ClickOptionButton() { ShowPanel(option_panel, true); }
 
+void StageSelectSceneManager::ClickPreviousRoom() {
+  if (CanClickButton()) stages_scrollRect->StartDrag(stages_scrollRect->cur_scrollRectPoint - 1);
+}
+
+void StageSelectSceneManager::ClickNextRoom() {
+  if (CanClickButton()) stages_scrollRect->StartDrag(stages_scrollRect->cur_scrollRectPoint + 1);
+}
+
 void StageSelectSceneManager::UpdateFilm() {
   if (film_text) film_text->text(std::to_string(UserData::GetFilmCount()));
 }
@@ -236,13 +246,12 @@ engine::Routine StageSelectSceneManager::BackButton() {
     } else if (!UI_View_Managaer::IsShowingUI() && stages_scrollRect && CanClickButton()) {
       // Keys do what they do on a desktop: the arrows step through the row, Enter taps the
       // centred card.
-      const int centred = stages_scrollRect->cur_scrollRectPoint;
       if (engine::Input::GetKeyDown(engine::Key::Left))
-        stages_scrollRect->StartDrag(centred - 1);
+        ClickPreviousRoom();
       else if (engine::Input::GetKeyDown(engine::Key::Right))
-        stages_scrollRect->StartDrag(centred + 1);
+        ClickNextRoom();
       else if (engine::Input::GetKeyDown(engine::Key::Enter))
-        ClickRoomButton(centred + 1);
+        ClickRoomButton(stages_scrollRect->cur_scrollRectPoint + 1);
     }
     co_await engine::NextFrame{};
   }

@@ -72,6 +72,9 @@ class StageSelectSceneManager : public engine::Component, public RectForAd {
   void ClickQuestButton();
   void ClickGoogleButton();
   void ClickOptionButton();
+  // The arrows at the row's sides (and the arrow keys): one card back or on, as a swipe.
+  void ClickPreviousRoom();
+  void ClickNextRoom();
   void UpdateFilm();
   void SetTitle();
   // Tells this screen's language listeners; the settings panel calls it after a switch.

@@ -238,7 +238,7 @@ TEST_F(ScreenTest, ALockedCardWhosePreviousRoomIsNotClearedDoesNothing) {
 TEST_F(ScreenTest, TappingAnotherCardOnlyBringsItToTheMiddle) {
   EnterStageSelect();
   // Card 2 peeks in at the right edge: a tap on the part that shows.
-  ASSERT_TRUE(driver.TapAt({static_cast<float>(driver.screenWidth()) - 100,
+  ASSERT_TRUE(driver.TapAt({static_cast<float>(driver.screenWidth()) - 250,
                             static_cast<float>(driver.screenHeight()) / 2}));
   EXPECT_TRUE(row().IsDragging());
   Run(0.15 + 0.075 + 0.05);
@@ -327,6 +327,35 @@ TEST_F(ScreenTest, ASwipeMovesOneCardAndTheFirstCardBouncesBack) {
   Run(0.3);
   EXPECT_EQ(Probe("show-room"), "2");
   EXPECT_FLOAT_EQ(row().content->anchoredPosition.x, -StageScrollRect::kCardStep);
+}
+
+TEST_F(ScreenTest, FingersWorkTheRowAsTheMouseDoes) {
+  EnterStageSelect();
+  // A finger (touch screens number them from 1) on the arrow at the row's right side.
+  engine::Vector2 arrow;
+  ASSERT_TRUE(driver.TapPoint(driver.Find("Canvas/Row/Next"), arrow));
+  const engine::Vector2 at = driver.ToInput(arrow);
+  engine.input().PointerDown(2, at);
+  driver.Step();
+  engine.input().PointerUp(2, at);
+  Run(0.3);
+  EXPECT_EQ(Probe("show-room"), "2");
+  // A finger swipe to the right goes back one card.
+  const float y = static_cast<float>(driver.screenHeight()) / 2;
+  const engine::Vector2 from = driver.ToInput({600, y});
+  engine.input().PointerDown(1, from);
+  driver.Step();
+  for (int i = 1; i <= 5; ++i) {
+    engine.input().PointerMove(1, from + engine::Vector2{40.0f * i, 0});
+    driver.Step();
+  }
+  engine.input().PointerUp(1, from + engine::Vector2{200, 0});
+  Run(0.3);
+  EXPECT_EQ(Probe("show-room"), "1");
+  // The arrow at the first card bounces, as a swipe there does.
+  ASSERT_TRUE(driver.Tap("Canvas/Row/Previous"));
+  Run(0.3);
+  EXPECT_EQ(Probe("show-room"), "1");
 }
 
 TEST_F(ScreenTest, TheBackKeyClosesWhatIsOpenThenAsksToQuit) {
