@@ -68,6 +68,18 @@ class ScreenTest : public RoomSceneTest {
     UserData::LoadData();
   }
 
+  // Room 1 cleared, `films` to pay with, card 2 in the middle and tapped: the question
+  // whether to open it is up and can be answered.
+  void AskToOpenRoom2(int films) {
+    SaveRoom(1, "_clear");
+    SetFilms(films);
+    EnterStageSelect();
+    row().ShowStageNumber(1);
+    driver.Step();
+    ASSERT_TRUE(driver.Tap(CardPath(2) + "/Button"));
+    Run(0.3);
+  }
+
   // Loads the stage select at once and runs its first frame.
   void EnterStageSelect() {
     ASSERT_TRUE(engine.scenes().LoadNow("StageSelectScene")) << engine.scenes().lastError();

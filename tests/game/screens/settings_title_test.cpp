@@ -76,12 +76,43 @@ TEST_F(SettingsTest, TenLanguageStepsComeBackWithEveryTextOnScreenFollowing) {
     EXPECT_EQ(text("Canvas/TopBar/Quest/Label"), FrontEnd("Quest", language));
   }
   EXPECT_EQ(UserData::language(), Language::English);
+}
 
-  // The choice outlives the run.
-  ASSERT_TRUE(driver.Tap(kSetting + "Language"));
-  XmlManager::ResetInstance();
-  LoadPlayerDataAsTitleWould();
-  EXPECT_EQ(UserData::language(), Language::Japanese);
+// Each language chosen on the stage select reaches the title and a room, and is the one
+// the game starts in next time.
+TEST_F(SettingsTest, EveryLanguageReachesTheTitleAndTheRoomsAndOutlivesARestart) {
+  auto text = [this](const std::string& path) { return driver.TextOf(driver.Find(path)); };
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const auto language =
+        static_cast<Language>((static_cast<int>(UserData::language()) + 1) % kLanguageCount);
+    SCOPED_TRACE(std::string(LanguageName(language)));
+    OpenSettings();
+    ASSERT_TRUE(driver.Tap(kSetting + "Language"));
+    ASSERT_EQ(UserData::language(), language);
+    engine.scenes().UnloadAll();
+
+    // The next run reads the choice from the save file.
+    XmlManager::ResetInstance();
+    EXPECT_EQ(Saved("Option", "Language"), LanguageName(language));
+    ASSERT_TRUE(engine.scenes().LoadNow("TitleScene"));
+    Run(2.1);
+    EXPECT_EQ(UserData::language(), language);
+    EXPECT_EQ(text("Canvas/TapToStart"), FrontEnd("TapToStart", language));
+    engine.scenes().UnloadAll();
+
+    EnterRoom(1);
+    driver.Step();
+    EXPECT_EQ(text("GameController/RoomFrame/Canvas/Effect_Stage/Title/Text"),
+              XmlManager::instance().LoadTextData("SceneTitle", 0).Text(language));
+    ASSERT_TRUE(RunUntilState(GameState::Play));
+    hub().ClickPauseButton();
+    EXPECT_EQ(text("GameController/RoomFrame/Canvas/PausePanel/Body/Header/Title"),
+              FrontEnd("Pause_Title", language));
+    EXPECT_EQ(text("GameController/RoomFrame/Canvas/PausePanel/Body/Home/Label"),
+              FrontEnd("Home", language));
+    hub().pause_panel->SetActive(false);
+    engine.scenes().UnloadAll();
+  }
 }
 
 TEST_F(SettingsTest, TheCreditsToggleAndTellTheQuestsOnlyWhenShown) {

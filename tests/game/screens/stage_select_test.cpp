@@ -161,15 +161,8 @@ TEST_F(ScreenTest, OpeningARoomPaysTwoFilmsAndSavesTheRoomInTheSameWrite) {
   auto files = std::make_shared<RecordingFiles>();
   XmlManager::ResetInstance(std::make_unique<XmlManager>(files));
   LoadPlayerDataAsTitleWould();
-  SaveRoom(1, "_clear");
-  SetFilms(3);
-  EnterStageSelect();
-  row().ShowStageNumber(1);
-  driver.Step();
-
-  ASSERT_TRUE(driver.Tap(CardPath(2) + "/Button"));
+  AskToOpenRoom2(3);
   EXPECT_EQ(panels(), "UI_AskPopup");
-  Run(0.3);
   files->saves.clear();
   ASSERT_TRUE(driver.Tap("Canvas/AskPopup/Box/FirstButton"));
   EXPECT_EQ(Probe("films"), "1");
@@ -193,13 +186,7 @@ TEST_F(ScreenTest, OpeningARoomPaysTwoFilmsAndSavesTheRoomInTheSameWrite) {
 }
 
 TEST_F(ScreenTest, WithTooFewFilmsTheOpenQuestionLeadsToTheShopAndNothingIsSpent) {
-  SaveRoom(1, "_clear");
-  SetFilms(1);
-  EnterStageSelect();
-  row().ShowStageNumber(1);
-  driver.Step();
-  ASSERT_TRUE(driver.Tap(CardPath(2) + "/Button"));
-  Run(0.3);
+  AskToOpenRoom2(1);
   ASSERT_TRUE(driver.Tap("Canvas/AskPopup/Box/FirstButton"));
   EXPECT_EQ(Probe("films"), "1");
   EXPECT_EQ(Saved("Film", "UseCount"), "0");
@@ -210,13 +197,7 @@ TEST_F(ScreenTest, WithTooFewFilmsTheOpenQuestionLeadsToTheShopAndNothingIsSpent
 }
 
 TEST_F(ScreenTest, ARoomIsPaidForOnceWhateverIsTappedDuringItsOpening) {
-  SaveRoom(1, "_clear");
-  SetFilms(10);
-  EnterStageSelect();
-  row().ShowStageNumber(1);
-  driver.Step();
-  ASSERT_TRUE(driver.Tap(CardPath(2) + "/Button"));
-  Run(0.3);
+  AskToOpenRoom2(10);
   stage().ClickAskOpenRoomYesButton();
   stage().ClickAskOpenRoomYesButton();
   ASSERT_TRUE(driver.Tap(CardPath(2) + "/Button"));
