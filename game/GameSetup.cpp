@@ -15,6 +15,7 @@
 #include "game/items/InventoryScreenComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/items/ItemProbes.h"
+#include "game/progress/ProgressComponents.h"
 #include "game/puzzles/PuzzleComponents.h"
 #include "game/puzzles/PuzzleProbe.h"
 #include "game/room/CameraComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterDeviceObjectComponents(registry);
   RegisterPuzzleComponents(registry);
   RegisterScreenComponents(registry);
+  RegisterProgressComponents(registry);
 }
 
 void RegisterSceneTypes(engine::ComponentRegistry& registry) {
@@ -55,6 +57,7 @@ void RegisterGameProbes(engine::Driver& driver) {
   driver.RegisterProbe("using-item", UsingItemProbe);
   driver.RegisterProbe("puzzle", PuzzleProbe);
   RegisterScreenProbes(driver);
+  RegisterProgressProbes(driver);
 }
 
 std::vector<std::string> SceneOrder() { return engine::Settings::instance().list("SceneOrder"); }

@@ -9,7 +9,8 @@ declaration, that every text carrying one language attribute carries all ten
 position hold only elements and have the sizes the game expects, that every
 room has its section, that the front-end words (TextData/FrontEnd) are all there,
 translated and each in its own script, and that the quest template has the form
-the save upgrade relies on. It prints each problem and exits with status 1 if any.
+the save upgrade relies on, every quest's text in all ten languages the same way.
+It prints each problem and exits with status 1 if any.
 """
 
 import argparse
@@ -30,7 +31,10 @@ FRONTEND_KEYS = ["TapToStart", "Settings_Title", "Pause_Title", "Music", "Sound"
                  "Credits", "Privacy", "MoreGames", "Social", "Mail", "Home", "Shop", "Quest",
                  "Achievements", "Badge_New", "Card_Locked", "Card_Cost", "StandIn_Shop",
                  "StandIn_Quest", "StandIn_Achievements", "StandIn_Hint", "StandIn_Tutorial",
-                 "End_Title", "End_Body", "End_Listing", "Credits_Title", "Credits_Body"]
+                 "End_Title", "End_Body", "End_Listing", "Credits_Title", "Credits_Body",
+                 "Hint_Title", "Hint_Pick", "Hint_Locked", "Hint_OpenOne", "Hint_OpenAll",
+                 "Quest_Title", "Tutorial_Quest", "Tutorial_Collect", "Tutorial_Room1",
+                 "Hint_Unavailable"]
 # English front-end texts that are names and so may stand unchanged in every language.
 FRONTEND_NAMES = {"ZELLORAN"}
 HANGUL_RE = re.compile("[\u1100-\u11ff\u3130-\u318f\uac00-\ud7af]")
@@ -58,6 +62,10 @@ PUZZLE_TYPES = {"Puzzle_BaseBall", "Puzzle_Card", "Puzzle_ClockNumber", "Puzzle_
                 "Puzzle_Locker_ChangeButton"}
 QUEST_COUNT = 26
 QUEST_STATES = {"progress", "clearAble", "clear"}
+# The attributes of a quest, in the order the template writes them.
+QUEST_ATTRIBUTES = ["State"] + LANGS + ["Reward"]
+# An English text made of digits and signs only may stand unchanged in every language.
+NUMBER_ONLY_RE = re.compile(r"^[\d\W_]*$")
 VERSION_RE = re.compile(r"^r\d+(\.\d+)?$")
 DECL_RE = re.compile(r"^<\?xml[^>]*\?>")
 
@@ -184,6 +192,44 @@ def check_textdata(root, rep, summary):
     check_frontend(root, rep, summary)
 
 
+def is_name(english):
+    """A text that is a name or only a number, and so the same in every language."""
+    return english in FRONTEND_NAMES or bool(NUMBER_ONLY_RE.match(english))
+
+
+def is_front_end_name(english):
+    return english in FRONTEND_NAMES
+
+
+def check_translations(where, node, rep, same_allowed=is_front_end_name):
+    """Each language of `node` translated from the English (unless same_allowed(English)),
+    in as many lines, in its own script, and French spaced before its high punctuation.
+    Empty texts are left to the caller."""
+    english = node.attrib.get("English", "")
+    lines = english.count(NEWLINE)
+    for lang in LANGS:
+        text = node.attrib.get(lang, "")
+        if lang == "English" or not text.strip():
+            continue  # an empty text is reported with the languages of every table
+        if text == english and not same_allowed(english):
+            rep.error(where, f"{lang} is the English text")
+        if text.count(NEWLINE) != lines:
+            rep.error(where, f"{lang} has {text.count(NEWLINE) + 1} lines, "
+                             f"English {lines + 1}")
+        if lang in FRONTEND_SCRIPTS:
+            need, script, foreign = FRONTEND_SCRIPTS[lang]
+            if not need.search(text) and not same_allowed(english):
+                rep.error(where, f"{lang} holds no {script}")
+            for pattern, other in foreign:
+                if pattern.search(text):
+                    rep.error(where, f"{lang} holds {other}")
+        if lang == "French":
+            for i, c in enumerate(text):
+                spaced = i > 0 and text[i - 1] in FRENCH_NO_BREAK_SPACES
+                if c in FRENCH_HIGH_PUNCTUATION and not spaced:
+                    rep.error(where, f'French wants a no-break space before "{c}"')
+
+
 def check_frontend(root, rep, summary):
     """The front-end words: every key once, in all ten languages, each in its own script."""
     name = "TextData.xml"
@@ -203,29 +249,7 @@ def check_frontend(root, rep, summary):
             rep.warn(where, "is not a front-end key the game asks for")
         if list(node.attrib) != LANGS:
             rep.error(where, "must carry exactly the ten languages, in the table's order")
-        english = node.attrib.get("English", "")
-        lines = english.count(NEWLINE)
-        for lang in LANGS:
-            text = node.attrib.get(lang, "")
-            if lang == "English" or not text.strip():
-                continue  # an empty text is reported with the languages of every table
-            if text == english and english not in FRONTEND_NAMES:
-                rep.error(where, f"{lang} is the English text")
-            if text.count(NEWLINE) != lines:
-                rep.error(where, f"{lang} has {text.count(NEWLINE) + 1} lines, "
-                                 f"English {lines + 1}")
-            if lang in FRONTEND_SCRIPTS:
-                need, script, foreign = FRONTEND_SCRIPTS[lang]
-                if not need.search(text) and english not in FRONTEND_NAMES:
-                    rep.error(where, f"{lang} holds no {script}")
-                for pattern, other in foreign:
-                    if pattern.search(text):
-                        rep.error(where, f"{lang} holds {other}")
-            if lang == "French":
-                for i, c in enumerate(text):
-                    spaced = i > 0 and text[i - 1] in FRENCH_NO_BREAK_SPACES
-                    if c in FRENCH_HIGH_PUNCTUATION and not spaced:
-                        rep.error(where, f'French wants a no-break space before "{c}"')
+        check_translations(where, node, rep)
     for key in FRONTEND_KEYS:
         if key not in seen:
             rep.error(name, f"no FrontEnd/{key}")
@@ -369,7 +393,7 @@ def check_shopdata(root, rep, summary):
         rep.error("ShopData.xml", 'Film/film_1_ad needs a non-empty "Price"')
 
 
-def check_questdata(path, rep, summary):
+def check_questdata(path, rep, summary, allow_empty=False):
     name = "QuestData.xml"
     root, text = load(path, rep)
     if root is None:
@@ -400,6 +424,19 @@ def check_questdata(path, rep, summary):
         for attr in ("Korea", "English"):
             if not quest.attrib.get(attr, "").strip():
                 rep.error(where, f'empty or missing "{attr}"')
+        # The list shows the text in the player's language: every quest carries all ten.
+        missing = [lang for lang in LANGS if lang not in quest.attrib]
+        if missing:
+            rep.error(where, "missing " + ", ".join(missing))
+        if not allow_empty:
+            empty = [lang for lang in LANGS[2:]
+                     if lang in quest.attrib and not quest.attrib[lang].strip()]
+            if empty:
+                rep.error(where, "empty " + ", ".join(empty))
+        if not missing and list(quest.attrib) != QUEST_ATTRIBUTES:
+            rep.error(where, "attributes must be " + ", ".join(QUEST_ATTRIBUTES) +
+                             ", in that order")
+        check_translations(where, quest, rep, same_allowed=is_name)
         reward = quest.attrib.get("Reward", "")
         if not reward.isdigit():
             rep.error(where, f'"Reward" {reward!r} must be a whole number of films')
@@ -448,7 +485,7 @@ def main():
 
     quest_path = os.path.join(args.content, "templates", "QuestData.xml")
     if os.path.exists(quest_path):
-        check_questdata(quest_path, rep, summary)
+        check_questdata(quest_path, rep, summary, args.allow_empty)
     else:
         rep.error("QuestData.xml", "missing")
     save_path = os.path.join(args.content, "templates", "SaveData.xml")

@@ -132,6 +132,149 @@ def stand_in(name, key):
 """
 
 
+QUESTS = 26
+ROW_H, ROW_GAP = 120, 8
+
+
+def quest_row(i):
+    return f"""          <Object name="Quest_{i:02d}" layer="UI">
+            <RectTransform/>
+            <Image sprite="progress/quest_row" raycastTarget="false"/>
+            <Object name="Text" layer="UI">
+              <RectTransform anchoredPosition="-170,0" sizeDelta="600,100"/>
+              <Text fontSize="36" bestFit="true" minSize="20" maxSize="36" wrap="true"
+                    alignment="MiddleLeft" color="{INK}" raycastTarget="false"/>
+            </Object>
+            <Object name="Button" layer="UI">
+              <RectTransform anchoredPosition="400,0" sizeDelta="160,96"/>
+              <Image sprite="progress/quest_btn_progress"/>
+              <Button clickTarget="Canvas/QuestPanel" clickMessage="ClickGetButton" clickArg="{i}"/>
+            </Object>
+            <Object name="Reward" layer="UI">
+              <RectTransform anchoredPosition="262,0" sizeDelta="84,90"/>
+              <Text fontSize="44" alignment="MiddleCenter" color="#9e3f2d" raycastTarget="false"/>
+            </Object>
+          </Object>
+"""
+
+
+def quest_panel():
+    rows = "".join(quest_row(i) for i in range(QUESTS))
+    paths = ",".join("Canvas/QuestPanel/Body/List/Content/Quest_%02d" % i for i in range(QUESTS))
+    height = QUESTS * ROW_H + (QUESTS - 1) * ROW_GAP
+    return f"""    <Object name="QuestPanel" layer="UI" active="false">
+      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+      <Image color="0,0,0,0.55"/>
+      <UI_Quest enable_audioClip="panel_open" quest_obj_trs="{paths}"
+                progress_sprite="progress/quest_btn_progress"
+                clearAble_sprite="progress/quest_btn_collect"
+                clear_sprite="progress/quest_btn_done" getReward_audioClip="success"/>
+      <Object name="Body" layer="UI">
+        <RectTransform anchoredPosition="0,-20" sizeDelta="1100,900"/>
+        <Image sprite="progress/quest_panel"/>
+        <Object name="Title" layer="UI">
+          <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="0,-65"
+                         sizeDelta="-300,100"/>
+          <Text fontSize="56" bestFit="true" minSize="28" maxSize="56"
+                alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
+          <TableText key="Quest_Title"/>
+        </Object>
+        <Object name="Close" layer="UI">
+          <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="-70,-65"
+                         sizeDelta="110,110"/>
+          <Image sprite="ui/btn_close"/>
+          <Button clickTarget="../.." clickMessage="Close"/>
+        </Object>
+        <Object name="List" layer="UI">
+          <RectTransform anchoredPosition="0,-60" sizeDelta="1000,700"/>
+          <Image color="0,0,0,0"/>
+          <ScrollRect content="Canvas/QuestPanel/Body/List/Content" horizontal="false"/>
+          <Object name="Content" layer="UI">
+            <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" pivot="0.5,1"
+                           sizeDelta="1000,{height}"/>
+            <GridLayoutGroup cellSize="1000,{ROW_H}" spacing="0,{ROW_GAP}"
+                             constraint="FixedColumnCount" constraintCount="1"/>
+{rows}          </Object>
+        </Object>
+      </Object>
+    </Object>
+"""
+
+
+def tutorial_step(k, anchor, target, finger, bubble, key, button_size, click, extra="",
+                  active=False, room_title=False):
+    a = "%g,%g" % anchor
+    bw, bh = button_size
+    title = ""
+    if room_title:
+        title = f"""          <Object name="RoomTitle" layer="UI">
+            <RectTransform anchoredPosition="20,-45" sizeDelta="640,56"/>
+            <Text fontSize="40" bestFit="true" minSize="22" maxSize="40"
+                  alignment="MiddleCenter" color="#9e3f2d" raycastTarget="false"/>
+          </Object>
+"""
+    return f"""      <Object name="Step{k}" layer="UI"{"" if active else ' active="false"'}>
+        <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+        <Object name="Shade" layer="UI">
+          <RectTransform anchorMin="{a}" anchorMax="{a}" anchoredPosition="{target[0]},{target[1]}"
+                         sizeDelta="4000,2400"/>
+          <Image sprite="progress/tutorial_shade"/>
+        </Object>
+        <Object name="Bubble" layer="UI">
+          <RectTransform anchorMin="{a}" anchorMax="{a}" anchoredPosition="{bubble[0]},{bubble[1]}"
+                         sizeDelta="760,200"/>
+          <Image sprite="progress/tutorial_bubble" raycastTarget="false"/>
+          <Object name="Text" layer="UI">
+            <RectTransform anchoredPosition="0,{18 if room_title else 10}" sizeDelta="660,{80 if room_title else 130}"/>
+            <Text fontSize="38" bestFit="true" minSize="20" maxSize="38" wrap="true"
+                  alignment="MiddleCenter" color="{INK}" raycastTarget="false"/>
+            <TableText key="{key}"/>
+          </Object>
+{title}        </Object>
+        <Object name="Target" layer="UI">
+          <RectTransform anchorMin="{a}" anchorMax="{a}" anchoredPosition="{target[0]},{target[1]}"
+                         sizeDelta="0,0"/>
+        </Object>
+        <Object name="Finger" layer="UI">
+          <RectTransform anchorMin="{a}" anchorMax="{a}" pivot="0.256,0.917"
+                         anchoredPosition="{finger[0]},{finger[1]}" sizeDelta="180,240"/>
+          <Image sprite="progress/tutorial_finger" raycastTarget="false"/>
+        </Object>
+        <Object name="Button" layer="UI">
+          <RectTransform anchorMin="{a}" anchorMax="{a}" anchoredPosition="{target[0]},{target[1]}"
+                         sizeDelta="{bw},{bh}"/>
+          <Image color="1,1,1,0"/>
+          <Button {click}{extra}/>
+        </Object>
+      </Object>
+"""
+
+
+def tutorial():
+    step1 = tutorial_step(1, (1, 1), (-430, -88), (-350, -200), (-700, -330), "Tutorial_Quest",
+                          (140, 140),
+                          'clickTarget="Canvas/Tutorial" clickMessage="ClickSuccessStepButton" '
+                          'clickArg="1"', ' onClick="StageSelect:ClickQuestButton"', active=True)
+    step2 = tutorial_step(2, (0.5, 0.5), (0, 0), (90, -110), (-420, -230), "Tutorial_Collect",
+                          (160, 96),
+                          'clickTarget="Canvas/QuestPanel" clickMessage="ClickGetButton" '
+                          'clickArg="0"',
+                          ' onClick="StageSelect:ShowFirstCard,Canvas/Tutorial:NextStep"')
+    step3 = tutorial_step(3, (0.5, 0.5), (0, 0), (120, -130), (0, 390), "Tutorial_Room1",
+                          (CARD_W, CARD_H),
+                          'clickTarget="StageSelect" clickMessage="ClickRoomButton" clickArg="1"',
+                          ' onClick="Canvas/Tutorial:NextStep"', room_title=True)
+    follow = "Canvas/TopBar/Quest,Canvas/QuestPanel/Body/List/Content/Quest_00/Button,Canvas/Row/Content/Room_001/Button"
+    return f"""    <Object name="Tutorial" layer="UI" active="false">
+      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+      <Tutorial step_panels="Canvas/Tutorial/Step1,Canvas/Tutorial/Step2,Canvas/Tutorial/Step3"
+                follow_objs="{follow}" quest_panel="Canvas/QuestPanel"
+                room1_title_text="Canvas/Row/Content/Room_001/Title"
+                tutorial_room1_title_text="Canvas/Tutorial/Step3/Bubble/RoomTitle"/>
+{step1}{step2}{step3}    </Object>
+"""
+
+
 def scene():
     rooms = ",\n                             ".join(
         "Canvas/Row/Content/Room_%03d" % n for n in range(1, ROOMS + 1))
@@ -148,8 +291,8 @@ def scene():
 <!-- Written by tools/make_stage_select.py; edit that and run it again.
      The stage-select screen: the film counter and the screen's buttons along the top,
      the row of thirteen room cards with an arrow at each side (a swipe's work for a mouse,
-     and a sign on a narrow screen that more cards follow), the settings panel, the stand-ins for the screens
-     that arrive later, and the question popup on top. -->
+     and a sign on a narrow screen that more cards follow), the shop stand-in, the quest
+     panel, the settings panel, the first-run tutorial and the question popup on top. -->
 <Scene>
   <Object name="Main Camera" tag="MainCamera" position="0,0,-10">
     <Camera orthographicSize="5.4" backgroundColor="#17110d"/>
@@ -162,7 +305,8 @@ def scene():
                              achievements_panel="Canvas/AchievementsPanel"
                              option_panel="Canvas/SettingPanel" askPopup="Canvas/AskPopup"
                              quest_button_image="Canvas/TopBar/Quest"
-                             quest_button_sprites="frontend/stage/btn_quest,frontend/stage/btn_quest_ready"/>
+                             quest_button_sprites="frontend/stage/btn_quest,frontend/stage/btn_quest_ready"
+                             tutoriall="Canvas/Tutorial"/>
   </Object>
   <Object name="Canvas" layer="UI">
     <RectTransform/>
@@ -216,13 +360,13 @@ def scene():
         </Object>
       </Object>
 {buttons}    </Object>
-{stand_in("ShopPanel", "StandIn_Shop")}{stand_in("QuestPanel", "StandIn_Quest")}{stand_in("AchievementsPanel", "StandIn_Achievements")}    <Prefab source="SettingPanel">
+{stand_in("ShopPanel", "StandIn_Shop")}{quest_panel()}{stand_in("AchievementsPanel", "StandIn_Achievements")}    <Prefab source="SettingPanel">
       <Set component="UI_Setting" askPopup="Canvas/AskPopup"/>
       <Set path="Body/Header/Title" component="TableText" key="Settings_Title"/>
       <Set path="Body/Home" active="false"/>
       <Set path="Body/Credit" component="RectTransform" anchoredPosition="0,-300"/>
     </Prefab>
-    <Prefab source="AskPopup"/>
+{tutorial()}    <Prefab source="AskPopup"/>
   </Object>
   <Prefab source="AudioManager">
     <Set path="Music" component="AudioSource" clip="music_stage_select"/>

@@ -160,7 +160,9 @@ void GameController::SaveData() {
 
 engine::Routine GameController::BackButton() {
   while (m_gameState == GameState::Play) {
-    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+    // The tutorial's overlay waits for its own control: the key opens nothing beneath it.
+    const bool tutorialShown = tutorial && tutorial->activeInHierarchy();
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && !tutorialShown) {
       if (UI_View_Managaer::IsShowingUI())
         UI_View_Managaer::CloseShowingUI();
       else if (UIManager* ui = UIManager::instance())

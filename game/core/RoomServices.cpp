@@ -6,6 +6,8 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemDataBase.h"
 #include "game/items/UI_AcquireItem.h"
+#include "game/progress/HintMangager.h"
+#include "game/progress/QuestManager.h"
 #include "game/screens/StageSelectSceneManager.h"
 
 namespace zelloran {
@@ -30,6 +32,12 @@ void RoomServices::InitInventory() { Inventory::instance().Init(); }
 
 void RoomServices::AddStartingItem(const std::string& itemName) {
   Inventory::instance().AddItem(itemName, false);
+}
+
+void RoomServices::InitHints() { HintMangager::instance().Init(); }
+
+void RoomServices::CheckQuestForStageClear(int room, int clearCount) {
+  QuestManager::instance().CheckQuestForStageClear(room, clearCount);
 }
 
 void RoomServices::SetClearEffectRoom(int room) {

@@ -1,8 +1,9 @@
 // The steps of a room's life that the play controller and the UI hub call at their fixed
 // places in the room's state actions, gathered here so that tests can install their own.
-// The item catalogue and the inventory are served by the items subsystem. The hints, the
-// quests and the achievements belong to parts of the game not built yet; until they land
-// their defaults are no-ops, and this is the one place that says so. IsTutorialNeeded answers from
+// The item catalogue and the inventory are served by the items subsystem, the hints and
+// the quests by the progress subsystem. The achievements belong to a part of the game not
+// built yet; until it lands their defaults are no-ops, and this is the one place that
+// says so. IsTutorialNeeded answers from
 // the saved "NeedTutorial" flag exactly as the tutorial will.
 #pragma once
 
@@ -26,8 +27,8 @@ class RoomServices {
   // --- entering a room (Init) ---
   // The item catalogue of the current room.
   virtual void LoadItemCatalogue();
-  // The current room's hints from the save store. Not yet part of the game.
-  virtual void InitHints() {}
+  // The current room's hints from the save store.
+  virtual void InitHints();
   // An empty inventory.
   virtual void InitInventory();
   // A starting item, added without the acquire effect.
@@ -38,13 +39,17 @@ class RoomServices {
   virtual bool IsTutorialNeeded();
 
   // --- clearing (Clear) ---
-  // The quests learn of the clear and the new total. Not yet part of the game.
-  virtual void CheckQuestForStageClear(int room, int clearCount) {}
+  // The quests learn of the clear and the new total.
+  virtual void CheckQuestForStageClear(int room, int clearCount);
   // The stage-select screen plays the clear effect on this room's card when it next
   // opens.
   virtual void SetClearEffectRoom(int room);
   // The achievement for clearing this room. Not yet part of the game.
   virtual void UnlockAchievementStageClear(int room) {}
+
+  // --- hints ---
+  // The achievements for hints bought, with the new total. Not yet part of the game.
+  virtual void UnlockAchievementOpenHint(int count) {}
 
   // --- leaving (Exit) ---
   // The inventory is emptied.

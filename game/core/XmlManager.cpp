@@ -310,6 +310,19 @@ void XmlManager::UpdateQuestData() {
   WriteDocument(upgraded, kQuestFile);
 }
 
+void XmlManager::RebuildQuestData(const std::function<bool(std::string_view)>& keepState) {
+  pugi::xml_document rebuilt;
+  ReadTemplate(kQuestFile, rebuilt);
+  const pugi::xml_node to = rebuilt.document_element();
+  for (pugi::xml_node quest : questData_xmlDoc.document_element().children()) {
+    if (quest.type() != pugi::node_element || !keepState(quest.attribute("State").value()))
+      continue;
+    CopySpecialValue(quest, to.child(quest.name()), "State");
+  }
+  questData_xmlDoc.reset(rebuilt);
+  WriteDocument(questData_xmlDoc, kQuestFile);
+}
+
 void XmlManager::BuildUpgradedSaveData(pugi::xml_document& upgraded) const {
   pugi::xml_document old;
   ReadSaveFile(kSaveFile, old);

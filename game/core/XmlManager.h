@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -83,6 +84,9 @@ class XmlManager {
   bool CheckLatestVersion(const std::string& fileName) const;
   void UpdateSaveData();
   void UpdateQuestData();
+  // Rebuilds the quest document in memory and on disk from the template, keeping each
+  // quest's State (by element name) that `keepState` accepts.
+  void RebuildQuestData(const std::function<bool(std::string_view)>& keepState);
   static void CopyValue(pugi::xml_node fromNode, pugi::xml_node toNode);
   static void CopySpecialValue(pugi::xml_node fromNode, pugi::xml_node toNode,
                                const std::string& data);

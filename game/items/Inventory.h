@@ -45,6 +45,7 @@ class Inventory {
 
   // Not owned; nullptr stops the reports. Kept across Init and Clear.
   void SetEvents(InventoryEvents* events) { m_events = events; }
+  InventoryEvents* events() const { return m_events; }
 
   // Empty slots and nothing in use; the selection and the subscribers stay.
   void Init();

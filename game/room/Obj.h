@@ -41,6 +41,7 @@ class RoomObjectEvents {
 
   // Not owned; nullptr stops the reports.
   static void SetSink(RoomObjectEvents* sink);
+  static RoomObjectEvents* sink() { return s_sink; }
   static void Found(const std::string& objectName);
 
  private:

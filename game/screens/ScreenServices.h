@@ -1,10 +1,11 @@
 // The services the screens around the rooms start or call at their fixed places: the
 // achievements service (started and signed in by the title, shown from the stage select),
 // the rewarded-video service (started when the player taps to start), the quest list and
-// the stage-select tutorial. Those services are not part of the game yet; until they land
-// these defaults do nothing (the achievements list answers that it is not there, so the
-// stage select can show its stand-in), and this is the one place that says so. Tests
-// install their own to see the calls.
+// the stage-select tutorial. The quests and the tutorial are served by the progress
+// subsystem; the achievements and the rewarded videos are not part of the game yet, so
+// until they land their defaults do nothing (the achievements list answers that it is not
+// there, so the stage select can show its stand-in), and this is the one place that says
+// so. Tests install their own to see the calls.
 #pragma once
 
 #include <functional>
@@ -33,12 +34,13 @@ class ScreenServices {
   // Shows the platform's achievement list; false when there is none to show.
   virtual bool ShowAchievements() { return false; }
   // Loads the quests, adds `listener` to those told whether a reward waits to be
-  // collected, and tells it once now.
-  virtual void InitQuests(std::function<void(bool)> listener) {}
+  // collected, and tells it once now. Returns the listener's registration.
+  virtual int InitQuests(std::function<void(bool)> listener);
+  virtual void RemoveQuestListener(int id);
   // Tells the quests that the player looked at the credits.
-  virtual void CheckQuestForShowCredit() {}
+  virtual void CheckQuestForShowCredit();
   // Shows the stage-select steps of the first-run tutorial on `tutorial`.
-  virtual void ShowStageSelectTutorial(engine::GameObject* tutorial) {}
+  virtual void ShowStageSelectTutorial(engine::GameObject* tutorial);
 };
 
 }  // namespace zelloran

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
+#include "game/progress/Tutorial.h"
 #include "game/room/UI_AskPopup.h"
 #include "game/room/UI_View_Managaer.h"
 #include "game/screens/AudioManager.h"
@@ -40,6 +41,7 @@ StageSelectSceneManager::StageSelectSceneManager() {
   RegisterMessage("ClickOptionButton", [this] { ClickOptionButton(); });
   RegisterMessage("ClickPreviousRoom", [this] { ClickPreviousRoom(); });
   RegisterMessage("ClickNextRoom", [this] { ClickNextRoom(); });
+  RegisterMessage("ShowFirstCard", [this] { ShowFirstCard(); });
 }
 
 Room* StageSelectSceneManager::RoomCard(int roomNumber) const {
@@ -59,6 +61,7 @@ void StageSelectSceneManager::Awake() {
 
 void StageSelectSceneManager::OnDestroy() {
   UserData::RemoveFilmHandler(m_filmListener);
+  if (m_questListener != 0) ScreenServices::instance().RemoveQuestListener(m_questListener);
   languageHandler.clear();
 }
 
@@ -71,9 +74,8 @@ void StageSelectSceneManager::Start() {
   UpdateFilm();
   UI_View_Managaer::Clear();
   ScreenServices& services = ScreenServices::instance();
-  services.InitQuests([this](bool b) { ExistClearAbleQuest(b); });
-  if (ParseBool(XmlManager::instance().LoadSavedData("Room", "NeedTutorial")))
-    services.ShowStageSelectTutorial(tutoriall);
+  m_questListener = services.InitQuests([this](bool b) { ExistClearAbleQuest(b); });
+  if (Tutorial::IsNeed()) services.ShowStageSelectTutorial(tutoriall);
   StartCoroutine(BackButton());
 }
 
@@ -169,6 +171,10 @@ void StageSelectSceneManager::ClickGoogleButton() {
 }
 
 void StageSelectSceneManager::ClickOptionButton() { ShowPanel(option_panel, true); }
+
+void StageSelectSceneManager::ShowFirstCard() {
+  if (stages_scrollRect && !stages_scrollRect->IsDragging()) stages_scrollRect->ShowStageNumber(0);
+}
 
 void StageSelectSceneManager::ClickPreviousRoom() {
   if (CanClickButton()) stages_scrollRect->StartDrag(stages_scrollRect->cur_scrollRectPoint - 1);

@@ -75,6 +75,8 @@ class StageSelectSceneManager : public engine::Component, public RectForAd {
   // The arrows at the row's sides (and the arrow keys): one card back or on, as a swipe.
   void ClickPreviousRoom();
   void ClickNextRoom();
+  // Centres room 1's card at once (the tutorial's last step points at it).
+  void ShowFirstCard();
   void UpdateFilm();
   void SetTitle();
   // Tells this screen's language listeners; the settings panel calls it after a switch.
@@ -104,6 +106,7 @@ class StageSelectSceneManager : public engine::Component, public RectForAd {
 
   State m_state = State::None;
   int m_filmListener = 0;
+  int m_questListener = 0;
 };
 
 }  // namespace zelloran

@@ -1,7 +1,8 @@
 # Room 1, the Waking Room: its walkthrough from the story to the clear, what the clear
 # saved, and the pictures of its two camera points and of its inventory along the way.
 room_run(Room_001 Room_001 Room_001.script)
-room_save_check(cleared Room_001 "Room_001:State=_clear|Room:ClearCount=1")
+room_save_check(cleared Room_001
+  "Room_001:State=_clear|Room:ClearCount=1|Room:NeedTutorial=False|Hint:OpenCount=0")
 if(TARGET e2e_png_check)
   add_test(NAME rooms.Room_001.screenshots
     COMMAND ${CMAKE_COMMAND} -E chdir ${ROOMS_OUT} sh -c

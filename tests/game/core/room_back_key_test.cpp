@@ -45,7 +45,7 @@ TEST_F(RoomBackKeyTest, ClosesTheNewestPanelThenTheOtherThenOpensThePauseMenu) {
   PopIn();
   hub().ClickHintButton();
   PopIn();
-  EXPECT_EQ(panels(), "UI_Inventory,UI_Placeholder");  // the hint panel's stand-in
+  EXPECT_EQ(panels(), "UI_Inventory,UI_Hint");
 
   driver.Back();
   EXPECT_FALSE(Shown("HintPanel"));
@@ -101,7 +101,7 @@ TEST_F(RoomBackKeyTest, InRoomButtonsOpenTheirPanelsWithAClick) {
   EnterRoom(2);
   ASSERT_TRUE(RunUntilState(GameState::Play));
   const ButtonCase cases[] = {{"Inventory", "InventoryPanel", "UI_Inventory"},
-                              {"Hint", "HintPanel", "UI_Placeholder"},
+                              {"Hint", "HintPanel", "UI_Hint"},
                               {"Pause", "PausePanel", "UI_Setting"}};
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.button);

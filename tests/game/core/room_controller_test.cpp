@@ -256,8 +256,10 @@ TEST_F(RoomControllerTest, TutorialShowsOnlyInRoom1WhileStillNeeded) {
     XmlManager::instance().SaveData("Room", "NeedTutorial", c.needTutorial);
     EnterRoom(c.room);
     ASSERT_TRUE(RunUntilState(GameState::Play));
-    EXPECT_EQ(Frame("Canvas/Tutorial")->activeSelf(), c.shown);
-    EXPECT_EQ(panels(), c.shown ? "UI_Placeholder" : "");
+    // Only room 1 has the overlay; it is not a panel of the list.
+    const engine::GameObject* tutorial = driver.Find("GameController/Tutorial");
+    EXPECT_EQ(tutorial && tutorial->activeSelf(), c.shown);
+    EXPECT_EQ(panels(), "");
   }
 }
 

@@ -136,6 +136,8 @@ class RoomSceneTest : public ::testing::Test {
     ASSERT_NE(stage, nullptr) << "not on the stage select";
     Room* card = stage->RoomCard(room);
     ASSERT_NE(card, nullptr);
+    // The first-run tutorial's overlay would take the tap; these tests are about the card.
+    if (stage->tutoriall) stage->tutoriall->SetActive(false);
     if (!card->IsOpen()) {
       card->SaveState(Room::State::_open);
       card->SetRoomNumber(room);

@@ -32,7 +32,11 @@ class LoggingScreenServices : public ScreenServices {
     calls.push_back("ShowAchievements");
     return hasAchievements;
   }
-  void InitQuests(std::function<void(bool)> listener) override { calls.push_back("InitQuests"); }
+  int InitQuests(std::function<void(bool)> listener) override {
+    calls.push_back("InitQuests");
+    return 0;
+  }
+  void RemoveQuestListener(int) override {}
   void CheckQuestForShowCredit() override { calls.push_back("CheckQuestForShowCredit"); }
   void ShowStageSelectTutorial(engine::GameObject*) override {
     calls.push_back("ShowStageSelectTutorial");
@@ -46,6 +50,8 @@ class ScreenTest : public RoomSceneTest {
     RoomServices::Install(nullptr);
     ScreenServices::Install(&screenServices);
     StageSelectSceneManager::needClearEffectRoom = 0;
+    // A player past the first-run tutorial, unless a test wants it.
+    Save("Room", "NeedTutorial", "False");
   }
 
   void TearDown() override {

@@ -376,8 +376,9 @@ TEST_F(ScreenTest, TheButtonsOpenTheirPanelsOrStandIns) {
     EXPECT_FALSE(Shown(c.panel)) << c.button;
   }
   // A stand-in says what it stands for, in the player's language.
-  EXPECT_EQ(driver.TextOf(driver.Find("Canvas/QuestPanel/Body/Label")),
-            TextDataManager::instance().GetFrontEndMessage("StandIn_Quest").GetMessage());
+  ASSERT_NE(driver.Find("Canvas/ShopPanel/Body/Label"), nullptr);
+  EXPECT_EQ(driver.TextOf(driver.Find("Canvas/ShopPanel/Body/Label")),
+            TextDataManager::instance().GetFrontEndMessage("StandIn_Shop").GetMessage());
   // With the platform's list there, no stand-in.
   screenServices.hasAchievements = true;
   ASSERT_TRUE(driver.Tap("Canvas/TopBar/Achievements"));

@@ -95,12 +95,12 @@ w('''<!-- Room 1, the Waking Room: a small bedroom seen from two camera points.
      step panel has its shade with a window around the control ("Shade"), a pictogram, the point
      its finger reaches for ("Target"), the finger ("Finger") and a see-through button
      ("Button") laid over the control, which sends ClickSuccessStepButton with the step's
-     number to "Tutorial". Until the tutorial itself runs in this room, the controller shows
-     the room frame's stand-in instead. -->''')
+     number to "Tutorial". The controller shows it once play begins, while the player has
+     not finished it. -->''')
 w('<Scene>')
 w('  <Object name="GameController">')
 w('    <GameController cameraController="GameController/RoomFrame/Main Camera"')
-w('                    tutorial="GameController/RoomFrame/Canvas/Tutorial"/>')
+w('                    tutorial="GameController/Tutorial"/>')
 w('    <Prefab source="RoomFrame">')
 w('      <Set path="AudioManager/Music" component="AudioSource" clip="music_room_01"/>')
 w('      <Set path="Canvas/InventoryPanel" component="UI_Inventory"')
@@ -178,6 +178,7 @@ w()
 w('    <!-- The first-room tutorial: five steps, laid out for point 0 at overview size. -->')
 w('    <Object name="Tutorial" layer="UI" active="false">')
 w('      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>')
+w('      <Tutorial/>')
 w('      <Canvas sortingOrder="2"/>')
 w('      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>')
 TIP_UL, TIP_UR, TIP_DR = "0.256,0.917", "0.744,0.917", "0.744,0.083"
