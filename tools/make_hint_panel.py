@@ -127,7 +127,7 @@ def prefab():
           <Image sprite="ui/film_icon" raycastTarget="false"/>
         </Object>
         <Object name="Count" layer="UI">
-          <RectTransform anchoredPosition="40,0" sizeDelta="140,80"/>
+          <RectTransform anchoredPosition="75,0" sizeDelta="140,80"/>
           <Text fontSize="52" alignment="MiddleLeft" color="{INK}" raycastTarget="false"/>
         </Object>
       </Object>

@@ -3,7 +3,8 @@
 # points, the lit gap, the open bookcase, the chest, the broken floor, the sketch on the
 # observe view, the chalk on the keypad, the open door).
 room_run(Room_005 Room_005 Room_005.script)
-room_save_check(cleared Room_005 "Room_005:State=_clear|Room:ClearCount=1")
+room_save_check(cleared Room_005
+  "Room_005:State=_clear|Room:ClearCount=1|Hint:OpenCount=0|Room_005/Hint1:State=open|Room_005/Hint2:State=open|Room_005/Hint3:State=open|Room_005/Hint4:State=open|Room_005/Hint5:State=open|Room_005/Hint6:State=open|Room_005/Hint7:State=open|Room_005/Hint8:State=open")
 if(TARGET e2e_png_check)
   add_test(NAME rooms.Room_005.screenshots
     COMMAND ${CMAKE_COMMAND} -E chdir ${ROOMS_OUT} sh -c

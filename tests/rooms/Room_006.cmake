@@ -1,7 +1,8 @@
 # Room 6, The Frozen Kitchen: the walkthrough from the story to the open back door, what the
 # clear wrote into the save file, and the camera points' overview pictures.
 room_run(Room_006 Room_006 Room_006.script)
-room_save_check(cleared Room_006 "Room_006:State=_clear|Room:ClearCount=1")
+room_save_check(cleared Room_006
+  "Room_006:State=_clear|Room:ClearCount=1|Hint:OpenCount=0|Room_006/Hint1:State=open|Room_006/Hint2:State=open|Room_006/Hint3:State=open|Room_006/Hint4:State=open|Room_006/Hint5:State=open|Room_006/Hint6:State=open|Room_006/Hint7:State=open|Room_006/Hint8:State=open|Room_006/Hint9:State=open")
 if(TARGET e2e_png_check)
   add_test(NAME rooms.Room_006.screenshots
     COMMAND ${CMAKE_COMMAND} -E chdir ${ROOMS_OUT} sh -c

@@ -3,7 +3,8 @@
 # points before and after, the poster cut, the lock box, the pegboard, the inventory, the
 # memo, the foreman's photo, the keypad and the open door).
 room_run(Room_012 Room_012 Room_012.script)
-room_save_check(cleared Room_012 "Room_012:State=_clear|Room:ClearCount=1")
+room_save_check(cleared Room_012
+  "Room_012:State=_clear|Room:ClearCount=1|Hint:OpenCount=0|Room_012/Hint1:State=open|Room_012/Hint2:State=open|Room_012/Hint3:State=open|Room_012/Hint4:State=open|Room_012/Hint5:State=open|Room_012/Hint6:State=open|Room_012/Hint7:State=open|Room_012/Hint8:State=open|Room_012/Hint9:State=open")
 if(TARGET e2e_png_check)
   add_test(NAME rooms.Room_012.screenshots
     COMMAND ${CMAKE_COMMAND} -E chdir ${ROOMS_OUT} sh -c
