@@ -208,7 +208,7 @@ def tutorial_step(k, anchor, target, finger, bubble, key, button_size, click, ex
     title = ""
     if room_title:
         title = f"""          <Object name="RoomTitle" layer="UI">
-            <RectTransform anchoredPosition="20,-45" sizeDelta="640,56"/>
+            <RectTransform anchoredPosition="0,-22" sizeDelta="640,50"/>
             <Text fontSize="40" bestFit="true" minSize="22" maxSize="40"
                   alignment="MiddleCenter" color="#9e3f2d" raycastTarget="false"/>
           </Object>
@@ -222,10 +222,10 @@ def tutorial_step(k, anchor, target, finger, bubble, key, button_size, click, ex
         </Object>
         <Object name="Bubble" layer="UI">
           <RectTransform anchorMin="{a}" anchorMax="{a}" anchoredPosition="{bubble[0]},{bubble[1]}"
-                         sizeDelta="760,200"/>
+                         sizeDelta="{"800,270" if room_title else "760,200"}"/>
           <Image sprite="progress/tutorial_bubble" raycastTarget="false"/>
           <Object name="Text" layer="UI">
-            <RectTransform anchoredPosition="0,{18 if room_title else 10}" sizeDelta="660,{80 if room_title else 130}"/>
+            <RectTransform anchoredPosition="0,{58 if room_title else 10}" sizeDelta="680,{100 if room_title else 130}"/>
             <Text fontSize="38" bestFit="true" minSize="20" maxSize="38" wrap="true"
                   alignment="MiddleCenter" color="{INK}" raycastTarget="false"/>
             <TableText key="{key}"/>
@@ -260,7 +260,7 @@ def tutorial():
                           'clickTarget="Canvas/QuestPanel" clickMessage="ClickGetButton" '
                           'clickArg="0"',
                           ' onClick="StageSelect:ShowFirstCard,Canvas/Tutorial:NextStep"')
-    step3 = tutorial_step(3, (0.5, 0.5), (0, 0), (120, -130), (0, 390), "Tutorial_Room1",
+    step3 = tutorial_step(3, (0.5, 0.5), (0, 0), (120, -130), (0, 268), "Tutorial_Room1",
                           (CARD_W, CARD_H),
                           'clickTarget="StageSelect" clickMessage="ClickRoomButton" clickArg="1"',
                           ' onClick="Canvas/Tutorial:NextStep"', room_title=True)
