@@ -32,7 +32,7 @@ FRONTEND_KEYS = ["TapToStart", "Settings_Title", "Pause_Title", "Music", "Sound"
                  "Achievements", "Badge_New", "Card_Locked", "Card_Cost", "StandIn_Shop",
                  "StandIn_Quest", "StandIn_Achievements", "StandIn_Hint", "StandIn_Tutorial",
                  "End_Title", "End_Body", "End_Listing", "Credits_Title", "Credits_Body",
-                 "Hint_Title", "Hint_Pick", "Hint_Locked", "Hint_OpenOne", "Hint_OpenAll",
+                 "Hint_Title", "Hint_Pick", "Hint_OpenOne", "Hint_OpenAll",
                  "Quest_Title", "Tutorial_Quest", "Tutorial_Collect", "Tutorial_Room1",
                  "Hint_Unavailable"]
 # English front-end texts that are names and so may stand unchanged in every language.
