@@ -24,6 +24,7 @@
 #include "game/room/RoomUIComponents.h"
 #include "game/room/StatefulObjectComponents.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/services/ServiceComponents.h"
 
 namespace zelloran {
 
@@ -39,6 +40,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPuzzleComponents(registry);
   RegisterScreenComponents(registry);
   RegisterProgressComponents(registry);
+  RegisterServiceComponents(registry);
 }
 
 void RegisterSceneTypes(engine::ComponentRegistry& registry) {
@@ -58,6 +60,7 @@ void RegisterGameProbes(engine::Driver& driver) {
   driver.RegisterProbe("puzzle", PuzzleProbe);
   RegisterScreenProbes(driver);
   RegisterProgressProbes(driver);
+  RegisterServiceProbes(driver);
 }
 
 std::vector<std::string> SceneOrder() { return engine::Settings::instance().list("SceneOrder"); }

@@ -201,6 +201,79 @@ def quest_panel():
 """
 
 
+ACHIEVEMENTS = 24
+
+
+def achievement_row(i):
+    return f"""          <Object name="Ach_{i:02d}" layer="UI">
+            <RectTransform/>
+            <Image sprite="services/ach_row" raycastTarget="false"/>
+            <Object name="Badge" layer="UI">
+              <RectTransform anchoredPosition="-433,0" sizeDelta="96,96"/>
+              <Image sprite="services/ach_badge_locked" raycastTarget="false"/>
+            </Object>
+            <Object name="Name" layer="UI">
+              <RectTransform anchoredPosition="-70,22" sizeDelta="600,50"/>
+              <Text fontSize="36" bestFit="true" minSize="20" maxSize="36"
+                    alignment="MiddleLeft" color="{INK}" raycastTarget="false"/>
+            </Object>
+            <Object name="Desc" layer="UI">
+              <RectTransform anchoredPosition="-70,-24" sizeDelta="600,44"/>
+              <Text fontSize="28" bestFit="true" minSize="16" maxSize="28"
+                    alignment="MiddleLeft" color="#7a6250" raycastTarget="false"/>
+            </Object>
+            <Object name="State" layer="UI">
+              <RectTransform anchoredPosition="373,0" sizeDelta="220,100"/>
+              <Text fontSize="28" bestFit="true" minSize="16" maxSize="28" wrap="true"
+                    alignment="MiddleCenter" color="#2f6f6a" raycastTarget="false"/>
+            </Object>
+          </Object>
+"""
+
+
+def achievements_panel():
+    rows = "".join(achievement_row(i) for i in range(ACHIEVEMENTS))
+    paths = ",".join("Canvas/AchievementsPanel/Body/List/Content/Ach_%02d" % i
+                     for i in range(ACHIEVEMENTS))
+    height = ACHIEVEMENTS * ROW_H + (ACHIEVEMENTS - 1) * ROW_GAP
+    badges = ",".join("services/ach_badge_" + b for b in ("room", "video", "hint", "film"))
+    return f"""    <Object name="AchievementsPanel" layer="UI" active="false">
+      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+      <Image color="0,0,0,0.55"/>
+      <UI_Achievements enable_audioClip="panel_open" rows="{paths}"
+                       locked_sprite="services/ach_badge_locked" badge_sprites="{badges}"/>
+      <Object name="Body" layer="UI">
+        <RectTransform anchoredPosition="0,-20" sizeDelta="1100,900"/>
+        <Image sprite="services/ach_panel"/>
+        <Object name="Title" layer="UI">
+          <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="0,-65"
+                         sizeDelta="-300,100"/>
+          <Text fontSize="56" bestFit="true" minSize="28" maxSize="56"
+                alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
+          <TableText key="Ach_Title"/>
+        </Object>
+        <Object name="Close" layer="UI">
+          <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="-70,-65"
+                         sizeDelta="110,110"/>
+          <Image sprite="ui/btn_close"/>
+          <Button clickTarget="../.." clickMessage="Close"/>
+        </Object>
+        <Object name="List" layer="UI">
+          <RectTransform anchoredPosition="0,-60" sizeDelta="1000,700"/>
+          <Image color="0,0,0,0"/>
+          <ScrollRect content="Canvas/AchievementsPanel/Body/List/Content" horizontal="false"/>
+          <Object name="Content" layer="UI">
+            <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" pivot="0.5,1"
+                           sizeDelta="1000,{height}"/>
+            <GridLayoutGroup cellSize="1000,{ROW_H}" spacing="0,{ROW_GAP}"
+                             constraint="FixedColumnCount" constraintCount="1"/>
+{rows}          </Object>
+        </Object>
+      </Object>
+    </Object>
+"""
+
+
 def tutorial_step(k, anchor, target, finger, bubble, key, button_size, click, extra="",
                   active=False, room_title=False):
     a = "%g,%g" % anchor
@@ -360,7 +433,10 @@ def scene():
         </Object>
       </Object>
 {buttons}    </Object>
-{stand_in("ShopPanel", "StandIn_Shop")}{quest_panel()}{stand_in("AchievementsPanel", "StandIn_Achievements")}    <Prefab source="SettingPanel">
+    <Prefab source="Shop">
+      <Set component="Shop" askPopup="Canvas/AskPopup" manager="StageSelect"/>
+    </Prefab>
+{quest_panel()}{achievements_panel()}    <Prefab source="SettingPanel">
       <Set component="UI_Setting" askPopup="Canvas/AskPopup"/>
       <Set path="Body/Header/Title" component="TableText" key="Settings_Title"/>
       <Set path="Body/Home" active="false"/>

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <mutex>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -138,11 +139,27 @@ void Engine::AdvanceClock() {
   m_time += raw * m_timeScale;
 }
 
+namespace {
+std::mutex g_postedMutex;
+std::vector<std::function<void()>> g_posted;
+}  // namespace
+
+void Engine::Post(std::function<void()> fn) {
+  std::lock_guard<std::mutex> lock(g_postedMutex);
+  g_posted.push_back(std::move(fn));
+}
+
 void Engine::Step() {
   g_current = this;
   AdvanceClock();
   if (m_backend) m_backend->PollEvents(m_input);
   m_input.BeginFrame();
+  std::vector<std::function<void()>> posted;
+  {
+    std::lock_guard<std::mutex> lock(g_postedMutex);
+    posted.swap(g_posted);
+  }
+  for (auto& fn : posted) fn();
   for (size_t i = 0; i < m_subsystems.size(); ++i) m_subsystems[i]->EarlyUpdate();
 
   RunStarts();
@@ -343,9 +360,9 @@ void Engine::RunInvokes() {
     auto fn = std::move(m_invokes[i].fn);  // the call may add invokes and move the vector
     fn();
   }
-  m_invokes.erase(std::remove_if(m_invokes.begin(), m_invokes.end(),
-                                 [](const auto& e) { return e.cancelled; }),
-                  m_invokes.end());
+  m_invokes.erase(
+      std::remove_if(m_invokes.begin(), m_invokes.end(), [](const auto& e) { return e.cancelled; }),
+      m_invokes.end());
 }
 
 // ---------------------------------------------------------------- destruction

@@ -84,6 +84,11 @@ class Engine {
   SceneManager& scenes() { return *m_scenes; }
   Backend* backend() const { return m_backend; }
 
+  // Runs `fn` on the frame loop at the start of the next frame, before any update. Safe to
+  // call from any thread: services that answer on threads of their own hand their events
+  // over this way.
+  static void Post(std::function<void()> fn);
+
   void AddSubsystem(Subsystem* s);
   void RemoveSubsystem(Subsystem* s);
   const std::vector<Subsystem*>& subsystems() const { return m_subsystems; }

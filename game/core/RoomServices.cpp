@@ -9,6 +9,7 @@
 #include "game/progress/HintMangager.h"
 #include "game/progress/QuestManager.h"
 #include "game/screens/StageSelectSceneManager.h"
+#include "game/services/GPGSManager.h"
 
 namespace zelloran {
 namespace {
@@ -38,6 +39,14 @@ void RoomServices::InitHints() { HintMangager::instance().Init(); }
 
 void RoomServices::CheckQuestForStageClear(int room, int clearCount) {
   QuestManager::instance().CheckQuestForStageClear(room, clearCount);
+}
+
+void RoomServices::UnlockAchievementStageClear(int room) {
+  GPGSManager::UnlockAchievementStageClear(room);
+}
+
+void RoomServices::UnlockAchievementOpenHint(int count) {
+  GPGSManager::UnlockAchievementOpenHint(count);
 }
 
 void RoomServices::SetClearEffectRoom(int room) {

@@ -1,10 +1,8 @@
 // The steps of a room's life that the play controller and the UI hub call at their fixed
 // places in the room's state actions, gathered here so that tests can install their own.
 // The item catalogue and the inventory are served by the items subsystem, the hints and
-// the quests by the progress subsystem. The achievements belong to a part of the game not
-// built yet; until it lands their defaults are no-ops, and this is the one place that
-// says so. IsTutorialNeeded answers from
-// the saved "NeedTutorial" flag exactly as the tutorial will.
+// the quests by the progress subsystem, the achievements by the services subsystem.
+// IsTutorialNeeded answers from the saved "NeedTutorial" flag exactly as the tutorial will.
 #pragma once
 
 #include <string>
@@ -44,12 +42,12 @@ class RoomServices {
   // The stage-select screen plays the clear effect on this room's card when it next
   // opens.
   virtual void SetClearEffectRoom(int room);
-  // The achievement for clearing this room. Not yet part of the game.
-  virtual void UnlockAchievementStageClear(int room) {}
+  // The achievement for clearing this room.
+  virtual void UnlockAchievementStageClear(int room);
 
   // --- hints ---
-  // The achievements for hints bought, with the new total. Not yet part of the game.
-  virtual void UnlockAchievementOpenHint(int count) {}
+  // The achievements for hints bought, with the new total.
+  virtual void UnlockAchievementOpenHint(int count);
 
   // --- leaving (Exit) ---
   // The inventory is emptied.

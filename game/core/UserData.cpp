@@ -105,6 +105,7 @@ bool UserData::DecreaseFilmCount(int count) {
     store.SaveData("Film", "UseCount", std::to_string(useFilmCount));
   }
   CallFilmHandlers();
+  if (filmsSpentHandler) filmsSpentHandler(useFilmCount);
   return true;
 }
 

@@ -47,6 +47,9 @@ class UserData {
   static void RemoveFilmHandler(FilmHandlerId id);
   static void ClearFilmHandler();
 
+  // Told the new total of films spent after every payment (the achievements listen).
+  static inline std::function<void(int)> filmsSpentHandler;
+
   // Read them freely; change them only through the operations above.
   static inline int film = 0;
   static inline int useFilmCount = 0;

@@ -3,6 +3,8 @@
 
 #include "engine/core/Object.h"
 #include "game/progress/QuestManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/GPGSManager.h"
 
 namespace zelloran {
 namespace {
@@ -17,6 +19,11 @@ ScreenServices& ScreenServices::instance() {
 }
 
 void ScreenServices::Install(ScreenServices* services) { g_installed = services; }
+
+void ScreenServices::InitializeAchievements() { GPGSManager::InitializeGPGS(); }
+void ScreenServices::LoginAchievements() { GPGSManager::LoginGPGS(); }
+void ScreenServices::InitializeRewardedVideo() { AdManager::instance().Initialize(); }
+bool ScreenServices::ShowAchievements() { return GPGSManager::ShowAchievement(); }
 
 int ScreenServices::InitQuests(std::function<void(bool)> listener) {
   QuestManager& quests = QuestManager::instance();

@@ -2,10 +2,8 @@
 // achievements service (started and signed in by the title, shown from the stage select),
 // the rewarded-video service (started when the player taps to start), the quest list and
 // the stage-select tutorial. The quests and the tutorial are served by the progress
-// subsystem; the achievements and the rewarded videos are not part of the game yet, so
-// until they land their defaults do nothing (the achievements list answers that it is not
-// there, so the stage select can show its stand-in), and this is the one place that says
-// so. Tests install their own to see the calls.
+// subsystem, the achievements and the videos by the services subsystem. Tests install
+// their own to see the calls.
 #pragma once
 
 #include <functional>
@@ -26,13 +24,13 @@ class ScreenServices {
   static void Install(ScreenServices* services);
 
   // --- title ---
-  virtual void InitializeAchievements() {}
-  virtual void LoginAchievements() {}
-  virtual void InitializeRewardedVideo() {}
+  virtual void InitializeAchievements();
+  virtual void LoginAchievements();
+  virtual void InitializeRewardedVideo();
 
   // --- stage select ---
   // Shows the platform's achievement list; false when there is none to show.
-  virtual bool ShowAchievements() { return false; }
+  virtual bool ShowAchievements();
   // Loads the quests, adds `listener` to those told whether a reward waits to be
   // collected, and tells it once now. Returns the listener's registration.
   virtual int InitQuests(std::function<void(bool)> listener);

@@ -35,6 +35,8 @@
 #include "game/screens/Room.h"
 #include "game/screens/StageScrollRect.h"
 #include "game/screens/StageSelectSceneManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/GPGSManager.h"
 #include "tests/game/core/TestFolder.h"
 
 namespace zelloran::testing {
@@ -111,6 +113,9 @@ class RoomSceneTest : public ::testing::Test {
 
   void TearDown() override {
     engine.scenes().UnloadAll();
+    // The achievements and the videos keep what a test left in its own data folder.
+    GPGSManager::Install(nullptr);
+    AdManager::ResetInstance();
     RoomServices::Install(nullptr);
     GameController::curRoom(0);
     GameController::pause(false);

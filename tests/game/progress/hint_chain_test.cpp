@@ -211,7 +211,7 @@ TEST_F(HintPanelTest, TooFewFilmsLeadToTheShopAndTheBackKeyClosesTheShopFirst) {
   ASSERT_TRUE(driver.Tap(kAsk + "FirstButton"));
   EXPECT_EQ(Probe("films"), "13");
   driver.Wait(0.3);
-  EXPECT_EQ(panels(), "UI_Hint,UI_Placeholder");
+  EXPECT_EQ(panels(), "UI_Hint,Shop");
   ASSERT_TRUE(driver.Back());
   EXPECT_EQ(panels(), "UI_Hint");
   ASSERT_TRUE(driver.Back());

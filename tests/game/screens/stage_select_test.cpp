@@ -375,11 +375,7 @@ TEST_F(ScreenTest, TheButtonsOpenTheirPanelsOrStandIns) {
     ASSERT_TRUE(driver.Back());
     EXPECT_FALSE(Shown(c.panel)) << c.button;
   }
-  // A stand-in says what it stands for, in the player's language.
-  ASSERT_NE(driver.Find("Canvas/ShopPanel/Body/Label"), nullptr);
-  EXPECT_EQ(driver.TextOf(driver.Find("Canvas/ShopPanel/Body/Label")),
-            TextDataManager::instance().GetFrontEndMessage("StandIn_Shop").GetMessage());
-  // With the platform's list there, no stand-in.
+  // When the games service opens a screen of its own, the panel stays shut.
   screenServices.hasAchievements = true;
   ASSERT_TRUE(driver.Tap("Canvas/TopBar/Achievements"));
   EXPECT_FALSE(Shown("Canvas/AchievementsPanel"));
