@@ -8,6 +8,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "game/core/XmlManager.h"
+
 namespace zelloran {
 namespace fs = std::filesystem;
 
@@ -40,7 +42,7 @@ ParsedOptions usageError(const std::string& message) {
 
 ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& defaultContentDir) {
   Options o;
-  std::string content, data, language, screen, scene, script;
+  std::string content, data, language, screen, scene, script, clock;
   double fixedDt = 0;
 
   CLI::App app{"ZELLORAN: a touch-screen escape-room game in thirteen rooms.", "zelloran"};
@@ -61,6 +63,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& de
                  "Advance every frame by exactly this many seconds, as fast as possible")
       ->type_name("SECONDS");
   app.add_flag("--headless", o.headless, "Run without a display or sound card");
+  app.add_option("--clock", clock, "Start the game's clock at this local time")
+      ->type_name("\"YYYY-mm-dd HH:MM:SS\"");
 
   try {
     app.parse(argc, argv);
@@ -100,6 +104,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& de
   if (fixedDt < 0 || fixedDt > 1)
     return usageError(fmt::format("--fixed-dt {} is not between 0 and 1 second", fixedDt));
   o.fixedDt = fixedDt;
+  if (!clock.empty()) {
+    o.clock = ParseDateTime(clock);
+    if (!o.clock) return usageError(fmt::format("--clock {} is not YYYY-mm-dd HH:MM:SS", clock));
+  }
   return {o, 0};
 }
 

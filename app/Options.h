@@ -2,6 +2,7 @@
 // set, checked before anything starts so that a wrong value ends the run at once.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ struct Options {
   std::optional<std::string> scene;
   std::optional<std::filesystem::path> script;
   double fixedDt = 0;  // 0: the real clock
+  // The local time the game starts at (it then runs with the game), for tests of things
+  // that follow the clock; the real clock when unset.
+  std::optional<std::chrono::system_clock::time_point> clock;
 };
 
 // What parsing came to: run with the options, or stop with a status after printing

@@ -14,6 +14,7 @@
 #include "engine/automation/Driver.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -61,6 +62,9 @@ int run(const zelloran::Options& o) {
 
   engine::Engine engine(&backend);
   engine.fixedDeltaTime(o.fixedDt);
+  if (o.clock)
+    static_cast<engine::SdlPlatform&>(backend.platform())
+        .StartClockAt(*o.clock, [&engine] { return engine.unscaledTime(); });
   auto render = engine::InstallRenderModule(engine);
   auto ui = engine::InstallUIModule(engine);
 

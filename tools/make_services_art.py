@@ -28,10 +28,10 @@ from make_ui_art import (  # noqa: E402  (the helpers live next to this script)
     INK, CREAM, CREAM_LIGHT, CREAM_DARK, AMBER, GOLD, GOLD_LIGHT, TERRA, TERRA_DARK,
     TEAL, TEAL_DARK, TEAL_LIGHT, FILM,
     fmt, ol, rect, circle, ellipse, line, path, poly, polyline, g, linear_gradient,
-    radial_gradient, defs, svg, star, rounded_rect_path, rect_path, reel,
+    radial_gradient, defs, svg, star, reel,
 )
 from make_frontend_art import (  # noqa: E402
-    RED, ellipse_gradient, circle_d, poly_d,
+    RED, ellipse_gradient, poly_d,
 )
 from make_progress_art import (  # noqa: E402
     QUEST_PANEL, QUEST_HEAD, QUEST_LIST, ASH, ASH_DARK, ASH_INK,
@@ -338,11 +338,7 @@ def reel_countdown():
 def ach_panel():
     W, H = ACH_PANEL
     lx0, ly0, lx1, ly1 = ACH_LIST
-    # Stars instead of nothing beside the title: this is the trophy shelf.
-    head = []
-    for x in (150, W - 150):
-        head.append(poly(star(x, ACH_HEAD / 2.0 + 2, 13, 6), fill=GOLD, opacity=0.55))
-    out, outline = sheet(W, H, ACH_HEAD, "a", extra_head=head)
+    out, outline = sheet(W, H, ACH_HEAD, "a")
     out.append(rect(lx0 - 12, ly0 - 12, lx1 - lx0 + 24, ly1 - ly0 + 24, 36, fill="none", stroke=GOLD,
                     stroke_width=4, opacity=0.85))
     out += inset(lx0, ly0, lx1, ly1, 28, "#eddcbb", "a_lip", "#b89c74", 3)
@@ -358,8 +354,8 @@ def ach_row():
     out.append(rect(140, 13, 600, 10, 5, fill="#ffffff", opacity=0.5))
     # A faint seat under the badge, so a small badge still sits on something.
     bx = (ACH_BADGE[0] + ACH_BADGE[1]) / 2.0
-    out.append(circle(bx, 58, 46, fill=CREAM_DARK, opacity=0.45))
-    out.append(circle(bx, 58, 46, fill="none", stroke="#d8c197", stroke_width=2, opacity=0.7))
+    out.append(circle(bx, 58, 43, fill=CREAM_DARK, opacity=0.45))
+    out.append(circle(bx, 58, 43, fill="none", stroke="#d8c197", stroke_width=2, opacity=0.7))
     # A stitched seam before the date.
     out.append(line(ACH_DATE[0] - 16, 26, ACH_DATE[0] - 16, 90, stroke=AMBER, stroke_width=3,
                     stroke_dasharray="8 7", stroke_linecap="round", opacity=0.7))
@@ -566,6 +562,10 @@ def perm_sheet(denied):
     # The folder sits a little left so the badge at its corner keeps the whole
     # emblem centred.
     fx, fy = cx - 12, ey0 + 56
+    hy = (ey0 + ey1) / 2.0
+    out.append(defs(ellipse_gradient("p_halo", cx, hy, 130, 66, [(0, GOLD_LIGHT, 0.7), (0.6, GOLD_LIGHT, 0.3),
+                                                                (1, GOLD_LIGHT, 0)])))
+    out.append(ellipse(cx, hy, 130, 66, fill="url(#p_halo)"))
     out += folder(fx, fy)
     if denied:
         out += cross_badge(fx + 58, ey1 - 26)

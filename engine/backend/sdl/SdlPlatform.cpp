@@ -100,6 +100,19 @@ void SdlPlatform::keepScreenOn(bool on) {
     SDL_EnableScreenSaver();
 }
 
+std::chrono::system_clock::time_point SdlPlatform::now() const {
+  if (!m_clockStart) return std::chrono::system_clock::now();
+  const double seconds = m_clockElapsed ? m_clockElapsed() : 0.0;
+  return *m_clockStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                             std::chrono::duration<double>(seconds));
+}
+
+void SdlPlatform::StartClockAt(std::chrono::system_clock::time_point start,
+                               std::function<double()> elapsed) {
+  m_clockStart = start;
+  m_clockElapsed = std::move(elapsed);
+}
+
 bool SdlPlatform::openURL(const std::string& url) {
   // Addresses come from content and from the network: only the plain web, mail and store
   // forms may reach the desktop's opener, never a file path or a command.

@@ -2,7 +2,9 @@
 // pixel size and its display's dpi, the screen saver switch and the desktop's URL opener.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +37,10 @@ class SdlPlatform : public Platform {
   void quit() override { m_quit = true; }
   bool quitRequested() const override { return m_quit; }
   bool openURL(const std::string& url) override;
+  // The real local time, or, once StartClockAt was called, `start` plus the seconds
+  // `elapsed` answers: a clock that a test sets and that runs with the game.
+  std::chrono::system_clock::time_point now() const override;
+  void StartClockAt(std::chrono::system_clock::time_point start, std::function<double()> elapsed);
 
   // $XDG_DATA_HOME/zelloran, or ~/.local/share/zelloran when that is unset or relative.
   static std::filesystem::path DefaultDataPath();
@@ -50,6 +56,8 @@ class SdlPlatform : public Platform {
   bool m_opener;
   SDL_Window* m_window = nullptr;
   bool m_quit = false;
+  std::optional<std::chrono::system_clock::time_point> m_clockStart;
+  std::function<double()> m_clockElapsed;
 };
 
 }  // namespace engine
