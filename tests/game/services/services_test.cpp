@@ -100,29 +100,31 @@ class AchievementThresholds : public ::testing::TestWithParam<ThresholdCase> {
 
 TEST_P(AchievementThresholds, UnlockEveryThresholdTheCountHasReached) {
   GetParam().report();
-  EXPECT_EQ(reported, GetParam().unlocked);
+  std::vector<std::string> expected;
+  for (const std::string& constant : GetParam().unlocked) expected.push_back(GPGSIds::Id(constant));
+  EXPECT_EQ(reported, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AchievementThresholds,
     ::testing::Values(
         ThresholdCase{"Room7", [] { GPGSManager::UnlockAchievementStageClear(7); },
-                      {"example-zelloran-ach-07"}},
+                      {"achievement_7th_stage_clear"}},
         ThresholdCase{"NoRoom14", [] { GPGSManager::UnlockAchievementStageClear(14); }, {}},
         ThresholdCase{"FirstVideo", [] { GPGSManager::UnlockAchievementWatchVideo(1); },
-                      {"example-zelloran-ach-14"}},
+                      {"achievement_watch_a_video_ad"}},
         ThresholdCase{"SevenVideos", [] { GPGSManager::UnlockAchievementWatchVideo(7); },
-                      {"example-zelloran-ach-14", "example-zelloran-ach-15"}},
+                      {"achievement_watch_a_video_ad", "achievement_watch_5_video_ad"}},
         // A room's hints bought at once jump the total from 3 to 9.
         ThresholdCase{"HintsJumpToNine", [] { GPGSManager::UnlockAchievementOpenHint(9); },
-                      {"example-zelloran-ach-17", "example-zelloran-ach-18",
-                       "example-zelloran-ach-19"}},
+                      {"achievement_use_a_hint", "achievement_use_2_hints",
+                       "achievement_use_5_hints"}},
         // Every cost is at least 2 films: the first payment also earns the one-film one.
         ThresholdCase{"TwoFilmsSpent", [] { GPGSManager::UnlockAchievementUseFilm(2); },
-                      {"example-zelloran-ach-21", "example-zelloran-ach-22"}},
+                      {"achievement_use_a_film", "achievement_use_2_film"}},
         ThresholdCase{"TwelveFilmsSpent", [] { GPGSManager::UnlockAchievementUseFilm(12); },
-                      {"example-zelloran-ach-21", "example-zelloran-ach-22",
-                       "example-zelloran-ach-23", "example-zelloran-ach-24"}},
+                      {"achievement_use_a_film", "achievement_use_2_film",
+                       "achievement_use_5_film", "achievement_use_10_film"}},
         ThresholdCase{"NothingSpent", [] { GPGSManager::UnlockAchievementUseFilm(0); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
