@@ -83,11 +83,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& de
   if (!fs::is_directory(o.contentDir, ec))
     return usageError(fmt::format("content folder {} does not exist", o.contentDir.string()));
   if (!data.empty()) {
+    // A folder that cannot be made is not refused here: the storage prompt explains it to
+    // the player and offers to play without saving.
     fs::create_directories(data, ec);
-    if (!fs::is_directory(data, ec))
-      return usageError(fmt::format("data folder {} cannot be created", data));
     o.dataDir = data;
   }
+
   if (!language.empty()) {
     o.systemLanguage = engine::ParseSystemLanguage(language);
     if (!o.systemLanguage || *o.systemLanguage == engine::SystemLanguage::Unknown)

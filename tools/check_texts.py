@@ -8,8 +8,7 @@ declaration, that every text carrying one language attribute carries all ten
 (and, unless --allow-empty, none of them empty), that the containers read by
 position hold only elements and have the sizes the game expects, that every
 room has its section, that the front-end words (TextData/FrontEnd) are all there,
-translated and each in its own script (the few for Russian devices only hold the one
-Russian text in every language), and that the quest template has the form
+translated and each in its own script, and that the quest template has the form
 the save upgrade relies on, every quest's text in all ten languages the same way.
 It prints each problem and exits with status 1 if any.
 """
@@ -46,12 +45,7 @@ FRONTEND_KEYS += [f"Ach_{a}_{part}"
                      "Film1", "Film2", "Film5", "Film10"]
                   for part in ("Name", "Desc")]
 FRONTEND_KEYS += ["Perm_Agree", "Perm_Retry", "Perm_Continue", "Perm_Quit", "Perm_Folder",
-                  "NotSaved", "Perm_Title_Russian", "Perm_Denial_Russian"]
-# Front-end texts shown on Russian devices only. The storage permission prompt brings its
-# own title and denial lines for the other nine languages; for Russian the game supplies
-# them, so every attribute of these keys holds the same Russian text and they are not
-# checked as translations. They must still be one text, all ten alike, in Cyrillic.
-FRONTEND_RUSSIAN_ONLY = {"Perm_Title_Russian", "Perm_Denial_Russian"}
+                  "NotSaved"]
 # English front-end texts that are names and so may stand unchanged in every language.
 FRONTEND_NAMES = {"ZELLORAN"}
 HANGUL_RE = re.compile("[\u1100-\u11ff\u3130-\u318f\uac00-\ud7af]")
@@ -247,16 +241,6 @@ def check_translations(where, node, rep, same_allowed=is_front_end_name):
                     rep.error(where, f'French wants a no-break space before "{c}"')
 
 
-def check_russian_only(where, node, rep):
-    """A text for Russian devices only: the same Russian text in all ten languages."""
-    texts = {node.attrib.get(lang, "") for lang in LANGS}
-    if len(texts) != 1:
-        rep.error(where, "must hold the same Russian text in all ten languages")
-    russian = node.attrib.get("Russian", "")
-    if russian.strip() and not CYRILLIC_RE.search(russian):
-        rep.error(where, "Russian holds no Cyrillic")
-
-
 def check_frontend(root, rep, summary):
     """The front-end words: every key once, in all ten languages, each in its own script."""
     name = "TextData.xml"
@@ -276,10 +260,7 @@ def check_frontend(root, rep, summary):
             rep.warn(where, "is not a front-end key the game asks for")
         if list(node.attrib) != LANGS:
             rep.error(where, "must carry exactly the ten languages, in the table's order")
-        if node.tag in FRONTEND_RUSSIAN_ONLY:
-            check_russian_only(where, node, rep)
-        else:
-            check_translations(where, node, rep)
+        check_translations(where, node, rep)
     for key in FRONTEND_KEYS:
         if key not in seen:
             rep.error(name, f"no FrontEnd/{key}")

@@ -442,7 +442,18 @@ def scene():
       <Set path="Body/Home" active="false"/>
       <Set path="Body/Credit" component="RectTransform" anchoredPosition="0,-300"/>
     </Prefab>
-{tutorial()}    <Prefab source="AskPopup"/>
+{tutorial()}    <Object name="NotSaved" layer="UI">
+      <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="0,-200" sizeDelta="0,56"/>
+      <Image color="0.62,0.25,0.18,0.85" raycastTarget="false"/>
+      <NotSavedBanner/>
+      <Object name="Text" layer="UI">
+        <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="-80,-8"/>
+        <Text fontSize="32" bestFit="true" minSize="16" maxSize="32" alignment="MiddleCenter"
+              color="#fbf4e6" raycastTarget="false"/>
+        <TableText key="NotSaved"/>
+      </Object>
+    </Object>
+    <Prefab source="AskPopup"/>
   </Object>
   <Prefab source="AudioManager">
     <Set path="Music" component="AudioSource" clip="music_stage_select"/>

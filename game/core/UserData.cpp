@@ -49,7 +49,7 @@ void UserData::LoadData() {
   if (std::optional<Language> saved = ParseLanguage(store.LoadSavedData("Option", "Language")))
     m_language = *saved;
   else
-    language(FromSystemLanguage(engine::Platform::instance().systemLanguage()));
+    language(DeviceLanguage());
 
   film = ParseInt(store.LoadSavedData("Film", "Value"));
   useFilmCount = ParseInt(store.LoadSavedData("Film", "UseCount"));
@@ -64,6 +64,17 @@ void UserData::onBgm(bool on) {
 void UserData::onEffect(bool on) {
   b_onEffect = on;
   XmlManager::instance().SaveData("Option", "Effect", BoolText(on));
+}
+
+Language UserData::DeviceLanguage() {
+  return FromSystemLanguage(engine::Platform::instance().systemLanguage());
+}
+
+void UserData::PreviewLanguage(Language language) {
+  m_language = language;
+  const std::vector<Listener> listeners = languageHandler;
+  for (const Listener& l : listeners)
+    if (l.handler) l.handler();
 }
 
 void UserData::language(Language language) {

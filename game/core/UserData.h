@@ -28,6 +28,12 @@ class UserData {
   // (not only the screen's own listeners) follows at once.
   static void language(Language language);
 
+  // The display language the device's own language stands for.
+  static Language DeviceLanguage();
+  // Shows texts in `language` without saving it as the player's choice: for the screen
+  // before the player data is loaded, which speaks the device's language.
+  static void PreviewLanguage(Language language);
+
   using LanguageHandler = std::function<void()>;
   using LanguageHandlerId = int;
   static LanguageHandlerId AddLanguageHandler(LanguageHandler handler);

@@ -427,6 +427,7 @@ void XmlManager::SaveQuestData(int index, const std::string& state) {
 }
 
 bool XmlManager::WriteDocument(const pugi::xml_document& doc, const std::string& fileName) {
+  if (!s_saveToDisk) return false;
   const fs::path file = GetPath(fileName);
   if (m_keepAside.count(file)) {
     // Never write over a damaged file that is still waiting to be kept aside.

@@ -76,6 +76,11 @@ class XmlManager {
   XmlManager(const XmlManager&) = delete;
   XmlManager& operator=(const XmlManager&) = delete;
 
+  // Off: nothing is written from now on (the player chose to play without saving because
+  // the data folder cannot be written); the documents still change in memory.
+  static void SaveToDisk(bool on) { s_saveToDisk = on; }
+  static bool SaveToDisk() { return s_saveToDisk; }
+
   // ---- save files ----
   std::filesystem::path GetPath(const std::string& fileName) const;
   bool CheckExistFile(const std::string& fileName) const;
@@ -149,6 +154,7 @@ class XmlManager {
   void KeepAside(const std::filesystem::path& file);
   bool WriteDocument(const pugi::xml_document& doc, const std::string& fileName);
 
+  static inline bool s_saveToDisk = true;
   std::shared_ptr<SaveFileSystem> m_files;
   int m_saveBatchDepth = 0;
   bool m_saveBatchDirty = false;

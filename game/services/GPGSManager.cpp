@@ -72,6 +72,7 @@ std::optional<std::chrono::system_clock::time_point> LocalAchievements::Unlocked
 }
 
 void LocalAchievements::Write() const {
+  if (!XmlManager::SaveToDisk()) return;
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("Achievements");
   for (const auto& [id, at] : m_unlocked) {
@@ -107,8 +108,8 @@ void GPGSManager::Install(std::unique_ptr<GamesService> service) { Slot() = std:
 
 GamesService& GPGSManager::service() {
   if (!Slot())
-    Slot() = std::make_unique<LocalAchievements>(
-        engine::Platform::instance().persistentDataPath() / kAchievementFile);
+    Slot() = std::make_unique<LocalAchievements>(engine::Platform::instance().persistentDataPath() /
+                                                 kAchievementFile);
   return *Slot();
 }
 
@@ -128,13 +129,16 @@ void GPGSManager::LogoutGPGS() {
 }
 
 bool GPGSManager::ShowAchievement() {
-  if (!CheckLogin()) service().Authenticate([](bool ok) {
+  if (!CheckLogin())
+    service().Authenticate([](bool ok) {
       if (ok) service().ShowAchievementsUI();
     });
   return service().ShowAchievementsUI();
 }
 
-void GPGSManager::Report(std::string_view constant) { service().ReportProgress(GPGSIds::Id(constant), 100.0); }
+void GPGSManager::Report(std::string_view constant) {
+  service().ReportProgress(GPGSIds::Id(constant), 100.0);
+}
 
 void GPGSManager::UnlockAchievementStageClear(int stage) {
   if (stage >= 1 && stage <= static_cast<int>(GPGSIds::stageClear.size()))

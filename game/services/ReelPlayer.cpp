@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/assets/Settings.h"
@@ -33,7 +34,9 @@ ReelPlayer::ReelPlayer() {
 void ReelPlayer::Awake() {
   UI::Awake();
   const std::string seconds = engine::Settings::instance().get("ReelSeconds");
-  if (!seconds.empty()) m_duration = std::clamp(std::stof(seconds), 1.0f, 30.0f);
+  char* end = nullptr;
+  const float value = std::strtof(seconds.c_str(), &end);
+  if (!seconds.empty() && end && *end == '\0' && value > 0) m_duration = std::min(value, 30.0f);
 }
 
 std::vector<const engine::Sprite*> ReelPlayer::Pictures() const {
@@ -80,7 +83,8 @@ engine::Routine ReelPlayer::Run() {
     }
     if (skip_obj && m_elapsed >= kSkipAfterSeconds) skip_obj->SetActive(true);
     if (countdown_text)
-      countdown_text->text(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, m_duration - m_elapsed)))));
+      countdown_text->text(
+          std::to_string(static_cast<int>(std::ceil(std::max(0.0f, m_duration - m_elapsed)))));
     if (progress_image) progress_image->fillAmount = std::min(1.0f, m_elapsed / m_duration);
     co_await engine::NextFrame{};
   }

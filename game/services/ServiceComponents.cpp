@@ -16,7 +16,9 @@
 #include "game/room/UI_AskPopup.h"
 #include "game/screens/StageSelectSceneManager.h"
 #include "game/services/AdManager.h"
+#include "game/services/FakePermissions.h"
 #include "game/services/GPGSManager.h"
+#include "game/services/NotSavedBanner.h"
 #include "game/services/ReelPlayer.h"
 #include "game/services/Shop.h"
 #include "game/services/UI_Achievements.h"
@@ -65,6 +67,16 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
         a.badge_sprites[i] = sprites[i];
     }
   });
+  registry.add<FakePermissions>([](FakePermissions& p, engine::FieldReader& f) {
+    f.ref("ObjBlackCover", p.ObjBlackCover);
+    f.ref("PermissionGuidePopUp", p.PermissionGuidePopUp);
+    f.ref("PermissionDenialPopUp", p.PermissionDenialPopUp);
+    f.ref("PermissionGuideTitleText", p.PermissionGuideTitleText);
+    f.ref("PermissionGuideText", p.PermissionGuideText);
+    f.ref("PermissionDenialText", p.PermissionDenialText);
+    f.ref("folder_text", p.folder_text);
+  });
+  registry.add<NotSavedBanner>();
   UserData::filmsSpentHandler = [](int total) { GPGSManager::UnlockAchievementUseFilm(total); };
 }
 
