@@ -53,6 +53,7 @@ void Shop::OnEnable() {
   ShowMessage(false);
   UpdateFilm();
   if (film_ad_cooltime_image) film_ad_cooltime_image->gameObject()->SetActive(false);
+  if (offer_text) offer_text->gameObject()->SetActive(true);
   if (!ads.CanShowRewardVideo()) m_coolTime = StartCoroutine(CheckFilmAdCooltime());
   if (!ads.IsLoadedRewardVideo()) ads.RequestRewardVideo();
 }
@@ -75,10 +76,13 @@ void Shop::UpdateFilm() {
 
 void Shop::ClickBuyFilmButton(int type) {
   // The offer rests during its cool time, whatever lies over it.
-  if (type != static_cast<int>(FilmProduct::film_1_ad) || !AdManager::instance().CanShowRewardVideo())
+  if (type != static_cast<int>(FilmProduct::film_1_ad) ||
+      !AdManager::instance().CanShowRewardVideo())
     return;
   selectedFilmProduct = FilmProduct::film_1_ad;
-  if (askPopup) askPopup->Show(AskPopupType::watchAd, [this] { ClickBuyYesButton(); }, nullptr);
+  if (askPopup)
+    askPopup->Show(
+        AskPopupType::watchAd, [this] { ClickBuyYesButton(); }, nullptr);
   PlayUIClickSound();
 }
 
@@ -104,10 +108,15 @@ void Shop::StartRewardAdCooltime() {
 
 engine::Routine Shop::CheckFilmAdCooltime() {
   AdManager& ads = AdManager::instance();
-  if (film_ad_cooltime_image) film_ad_cooltime_image->gameObject()->SetActive(true);
+  // The offer's words would show through the overlay; the countdown speaks instead.
+  auto resting = [this](bool on) {
+    if (film_ad_cooltime_image) film_ad_cooltime_image->gameObject()->SetActive(on);
+    if (offer_text) offer_text->gameObject()->SetActive(!on);
+  };
+  resting(true);
   while (true) {
     if (ads.CanShowRewardVideo()) {
-      if (film_ad_cooltime_image) film_ad_cooltime_image->gameObject()->SetActive(false);
+      resting(false);
       co_return;
     }
     if (film_ad_cooltime_image) film_ad_cooltime_image->fillAmount = ads.GetRemainTimeRate();
