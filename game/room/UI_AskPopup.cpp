@@ -49,14 +49,21 @@ void UI_AskPopup::SetAskText(AskPopupType type) {
     if (button_texts[i]) button_texts[i]->text(labels[i]->GetMessage());
 }
 
-void UI_AskPopup::ClickFirstButton() {
-  Close();
-  firstButtonHandler();
-}
+void UI_AskPopup::ClickFirstButton() { Answer(firstButtonHandler); }
 
-void UI_AskPopup::ClickSecondButton() {
-  Close();
-  secondButtonHandler();
+void UI_AskPopup::ClickSecondButton() { Answer(secondButtonHandler); }
+
+void UI_AskPopup::Answer(ButtonHandler& chosen) {
+  // An answer is given once: the popup goes at once, even while it still pops in, and its
+  // actions are dropped before the chosen one runs (which may ask a new question).
+  ButtonHandler action = std::move(chosen);
+  firstButtonHandler = ButtonHandler();
+  secondButtonHandler = ButtonHandler();
+  if (gameObject()->activeSelf()) {
+    gameObject()->SetActive(false);
+    PlayEffectSound();
+  }
+  action();
 }
 
 }  // namespace zelloran

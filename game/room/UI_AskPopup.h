@@ -53,10 +53,13 @@ class UI_AskPopup : public UI {
   void Show(AskPopupType type, std::function<void()> firstButtonHandler,
             std::function<void()> secondButtonHandler);
   void SetAskText(AskPopupType type);
-  // Bound to the buttons (also as the messages of the same names). The action runs even
-  // when the popup is still popping in and therefore stays open.
+  // Bound to the buttons (also as the messages of the same names). The popup closes and the
+  // action runs once, even when the popup is still popping in; a second answer does nothing.
   void ClickFirstButton();
   void ClickSecondButton();
+
+ private:
+  void Answer(ButtonHandler& chosen);
 };
 
 }  // namespace zelloran

@@ -253,15 +253,19 @@ TEST_F(PanelTest, TheButtonsAnswerTheirMessagesAndAnEmptyActionOnlyCloses) {
   EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
-TEST_F(PanelTest, AButtonPressedDuringThePopInRunsItsActionButThePopupStaysOpen) {
+TEST_F(PanelTest, AnAnswerDuringThePopInRunsOnceAndClosesThePopup) {
   EnterRoom();
   int runs = 0;
   popup->Show(
       AskPopupType::openRoom, [&] { ++runs; }, nullptr);
   popup->ClickFirstButton();
   EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(popup->gameObject()->activeSelf());
-  EXPECT_EQ(UI_View_Managaer::list(), std::vector<UI*>{popup});
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+  EXPECT_TRUE(UI_View_Managaer::list().empty());
+  // A second tap (a double tap, a late event) pays nothing twice.
+  popup->ClickFirstButton();
+  popup->ClickSecondButton();
+  EXPECT_EQ(runs, 1);
 }
 
 TEST_F(PanelTest, AnActionMayAskAgainWithNewActionsThatReplaceTheOldOnes) {
