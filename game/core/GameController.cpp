@@ -152,9 +152,15 @@ void GameController::ActionExit() {
 
 void GameController::SaveData() {
   XmlManager& store = XmlManager::instance();
-  store.SaveData("Room/" + RoomElementName(_curRoom), "State", "_clear");
-  const int clearCount = ParseInt(store.LoadSavedData("Room", "ClearCount")) + 1;
-  store.SaveData("Room", "ClearCount", std::to_string(clearCount));
+  int clearCount = 0;
+  {
+    // The clear and its count are one change on disk: a kill between two writes would
+    // leave the room cleared and the count not raised.
+    XmlManager::SaveBatch batch(store);
+    store.SaveData("Room/" + RoomElementName(_curRoom), "State", "_clear");
+    clearCount = ParseInt(store.LoadSavedData("Room", "ClearCount")) + 1;
+    store.SaveData("Room", "ClearCount", std::to_string(clearCount));
+  }
   RoomServices::instance().CheckQuestForStageClear(_curRoom, clearCount);
 }
 
