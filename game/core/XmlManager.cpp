@@ -38,15 +38,35 @@ std::unique_ptr<XmlManager>& Slot() {
 }
 
 // The number in a "Version" text: every "r" removed, the rest read as a decimal number.
-std::optional<float> VersionNumber(std::string_view version) {
-  std::string digits;
-  for (char c : version)
-    if (c != 'r') digits += c;
-  float value = 0;
-  const char* end = digits.data() + digits.size();
-  auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
+// "r1.10" → {1, 10}: the dot-separated parts as whole numbers, so that 1.10 comes after
+// 1.9 (read as decimals it would come before). The release mark "r" is left out wherever
+// it stands, as the release check reads it. Nothing for any other form.
+std::optional<std::vector<long>> VersionParts(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != 'r') kept += c;
+  std::string_view version = kept;
+  std::vector<long> parts;
+  while (true) {
+    const size_t dot = version.find('.');
+    const std::string_view part = version.substr(0, dot);
+    long value = 0;
+    const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || ec != std::errc() || ptr != part.data() + part.size() || value < 0)
+      return std::nullopt;
+    parts.push_back(value);
+    if (dot == std::string_view::npos) break;
+    version.remove_prefix(dot + 1);
+  }
+  return parts;
+}
+
+// Missing parts count as 0: r1 is r1.0.
+bool AtLeast(std::vector<long> have, std::vector<long> want) {
+  const size_t n = std::max(have.size(), want.size());
+  have.resize(n, 0);
+  want.resize(n, 0);
+  return have >= want;
 }
 
 bool Parse(const std::string& text, pugi::xml_document& doc) {
@@ -289,13 +309,12 @@ bool XmlManager::CheckLatestVersion(const std::string& fileName) const {
   ReadTemplate(fileName, latest);
   const pugi::xml_attribute version = file.document_element().attribute("Version");
   if (!version) return false;
-  const std::optional<float> have = VersionNumber(version.value());
-  const std::optional<float> want =
-      VersionNumber(latest.document_element().attribute("Version").value());
+  const auto have = VersionParts(version.value());
+  const auto want = VersionParts(latest.document_element().attribute("Version").value());
   // A number that does not read counts as older on the player's side (the upgrade keeps
   // the values) and as nothing to upgrade to on the template's side.
   if (!want) return true;
-  return have && *have >= *want;
+  return have && AtLeast(*have, *want);
 }
 
 void XmlManager::UpdateSaveData() {

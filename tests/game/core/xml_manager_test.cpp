@@ -83,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"r1.10", true, true}, VersionCase{"r2", true, true},
                       VersionCase{"1.1r", true, true}, VersionCase{"r0.9", true, false},
                       VersionCase{"1.3", false, true}, VersionCase{"R1.1", false, false},
-                      VersionCase{"rabc", true, false}));
+                      VersionCase{"rabc", true, false},
+                      // Parts are whole numbers: 1.09 is 1.9, newer than the template's 1.1
+                      // (as a decimal it would be older); a missing part counts as 0.
+                      VersionCase{"r1.09", true, true}, VersionCase{"r1.1.1", true, true},
+                      VersionCase{"r1", true, false}, VersionCase{"r1.0.9", true, false},
+                      VersionCase{"r1..1", true, false}));
 
 TEST_F(XmlManagerTest, CheckLatestVersionIsFalseWithoutAVersion) {
   XmlManager store;
