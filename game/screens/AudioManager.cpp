@@ -17,9 +17,13 @@ AudioManager* AudioManager::instance() {
 void AudioManager::Awake() {
   _instance = this;
   effect_audioSource = GetComponent<engine::AudioSource>();
+  // Already at creation: switched-off music must not sound for the scene's first frame.
+  ApplySwitches();
 }
 
-void AudioManager::Start() {
+void AudioManager::Start() { ApplySwitches(); }
+
+void AudioManager::ApplySwitches() {
   if (!UserData::onBgm()) OnBgm(false);
   if (!UserData::onEffect()) OnEffect(false);
 }

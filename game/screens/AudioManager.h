@@ -34,6 +34,8 @@ class AudioManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void ApplySwitches();
+
   static inline AudioManager* _instance = nullptr;
 };
 

@@ -35,7 +35,8 @@ TEST_F(AudioManagerTest,
   UserData::onBgm(false);
   EnterScene("Room_001");
   Frames(1);
-  EXPECT_EQ(Events("music").size(), 1u) << "the music keeps running";
+  ASSERT_EQ(Events("music").size(), 1u) << "the music keeps running";
+  EXPECT_EQ(Events("music")[0].second, 0) << "not one frame of switched-off music";
   EXPECT_EQ(Events("volume"), (std::vector<std::pair<std::string, float>>{{"", 0}}));
   EXPECT_EQ(hub->bgm_audioSource->volume(), 0);
 
