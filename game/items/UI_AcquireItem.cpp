@@ -41,9 +41,11 @@ void UI_AcquireItem::Show() {
 }
 
 void UI_AcquireItem::Close() {
+  // Asked during the pop-in (the back key right after a pickup), nothing happens and the
+  // timer still closes the picture when it is due.
+  if (!CanPossibleClose()) return;
   CancelInvoke(m_closeInvokeId);
   m_closeInvokeId = 0;
-  if (!CanPossibleClose()) return;
   b_showingItemSprite = false;
   if (!itemSprite_buffer.empty()) itemSprite_buffer.pop_front();
   if (itemSprite_buffer.empty())

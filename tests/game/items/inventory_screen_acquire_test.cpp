@@ -67,12 +67,18 @@ TEST_F(AcquireTest, BackAfterThePopInShowsTheNextPictureAtOnce) {
   EXPECT_FALSE(PopupShown());
 }
 
-TEST_F(AcquireTest, BackDuringThePopInIsRefused) {
+TEST_F(AcquireTest, BackDuringThePopInIsRefusedAndThePictureStillGoesOnTime) {
   inv.AddItem("item_lid", true);
+  inv.AddItem("item_base", true);
   Frames(2);
   acquire->Close();
   EXPECT_TRUE(PopupShown());
   EXPECT_EQ(PictureName(acquire->item_image), "item_12");
+  // Its timer was not lost: the next picture follows at 1.5 s, and the popup goes after it.
+  Seconds(1.5);
+  EXPECT_EQ(PictureName(acquire->item_image), "item_13");
+  Seconds(1.6);
+  EXPECT_FALSE(PopupShown());
 }
 
 TEST_F(AcquireTest, HidingEmptiesTheQueueAndTheNextItemShowsAgain) {
