@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -69,6 +70,25 @@ bool AtLeast(std::vector<long> have, std::vector<long> want) {
   return have >= want;
 }
 
+constexpr size_t kMaxSaveBytes = 1 << 20;
+constexpr int kMaxSaveDepth = 8;
+
+// Levels of elements below and including `root`, counted without recursion.
+int Depth(pugi::xml_node root) {
+  int deepest = 0;
+  std::vector<std::pair<pugi::xml_node, int>> open;
+  if (root) open.push_back({root, 1});
+  while (!open.empty()) {
+    const auto [node, depth] = open.back();
+    open.pop_back();
+    deepest = std::max(deepest, depth);
+    if (deepest > kMaxSaveDepth) break;
+    for (pugi::xml_node child : node.children())
+      if (child.type() == pugi::node_element) open.push_back({child, depth + 1});
+  }
+  return deepest;
+}
+
 bool Parse(const std::string& text, pugi::xml_document& doc) {
   doc.reset();
   pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), kParseOptions);
@@ -93,6 +113,11 @@ bool SaveFileSystem::Exists(const fs::path& file) {
 }
 
 std::optional<std::string> SaveFileSystem::Read(const fs::path& file, std::error_code& ec) {
+  // Only a plain file: opening a pipe of that name would wait for a writer for ever.
+  if (!fs::is_regular_file(file, ec)) {
+    if (!ec) ec = std::make_error_code(std::errc::invalid_argument);
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     ec = LastError();
@@ -254,11 +279,14 @@ bool XmlManager::ReadTemplate(const std::string& fileName, pugi::xml_document& d
 bool XmlManager::ReadSaveFile(const std::string& fileName, pugi::xml_document& doc) const {
   std::error_code ec;
   const std::optional<std::string> text = m_files->Read(GetPath(fileName), ec);
-  if (!text) {
+  // A save is a few kilobytes and four levels deep; one far past that is not the game's
+  // and would cost memory and stack in every copy and write that follows.
+  if (!text || text->size() > kMaxSaveBytes || !Parse(*text, doc) ||
+      Depth(doc.document_element()) > kMaxSaveDepth) {
     doc.reset();
     return false;
   }
-  return Parse(*text, doc);
+  return true;
 }
 
 void XmlManager::KeepAside(const fs::path& file) {
@@ -455,6 +483,11 @@ bool XmlManager::WriteDocument(const pugi::xml_document& doc, const std::string&
   }
   std::ostringstream text;
   doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  // A document that could not be put together whole must never replace the file.
+  if (!text) {
+    Log::error("could not save {}: the document could not be written out", file.string());
+    return false;
+  }
   // The old file stays whole until the new one is complete on the device.
   fs::path temp = file;
   temp += ".tmp";

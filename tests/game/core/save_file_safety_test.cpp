@@ -1,8 +1,11 @@
 // What the save store does when writing is interrupted or fails, and when it finds a
 // damaged save file at start-up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <ctime>
+#include <filesystem>
+#include <string>
 
 #include "game/core/XmlManager.h"
 #include "tests/game/core/SaveStoreFixture.h"
@@ -57,6 +60,18 @@ struct DamagedCase {
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
 
+// Well-formed, but not a save the game could have written: far too deep, far too large.
+const std::string kDeepSave = [] {
+  std::string open, close;
+  for (int i = 0; i < 200; ++i) {
+    open += "<Room>";
+    close = "</Room>" + close;
+  }
+  return R"(<?xml version="1.0"?><SaveData Version="r1.1">)" + open + close + "</SaveData>";
+}();
+const std::string kHugeSave = R"(<?xml version="1.0"?><SaveData Version="r1.1"><Film Value=")" +
+                              std::string(2 << 20, '7') + R"("/></SaveData>)";
+
 class DamagedSaveTest : public SaveStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameStartsFromTheTemplate) {
@@ -86,7 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(<?xml version="1.0"?><SaveData><Film Value="50"/></SaveData>)"},
         DamagedCase{"QuestNotXml", "QuestData.xml", "not xml at all"},
         DamagedCase{"QuestWithoutVersion", "QuestData.xml",
-                    R"(<?xml version="1.0"?><QuestData><Q State="clear"/></QuestData>)"}));
+                    R"(<?xml version="1.0"?><QuestData><Q State="clear"/></QuestData>)"},
+        DamagedCase{"SaveNestedTooDeep", "SaveData.xml", kDeepSave.c_str()},
+        DamagedCase{"SaveTooLarge", "SaveData.xml", kHugeSave.c_str()}));
+
+TEST_F(SaveFileSafetyTest, ASaveThatIsNotAPlainFileIsNotOpened) {
+  // A pipe of that name would hang the start-up waiting for a writer.
+  ASSERT_EQ(::mkfifo((dir / "SaveData.xml").c_str(), 0600), 0);
+  XmlManager store;
+  EXPECT_EQ(store.LoadSavedData("Film", "Value"), "10");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "SaveData.xml"));
+}
 
 TEST_F(SaveFileSafetyTest, ASecondDamagedFileInTheSameSecondDoesNotReplaceTheFirst) {
   platform.fixedNow = LocalTimePoint(2024, 3, 5, 14, 7, 9);
