@@ -51,9 +51,9 @@ void UserData::LoadData() {
   else
     language(DeviceLanguage());
 
-  film = ParseInt(store.LoadSavedData("Film", "Value"));
-  useFilmCount = ParseInt(store.LoadSavedData("Film", "UseCount"));
-  openHintCount = ParseInt(store.LoadSavedData("Hint", "OpenCount"));
+  film = ParseCount(store.LoadSavedData("Film", "Value"), "Film Value", kMaxCount);
+  useFilmCount = ParseCount(store.LoadSavedData("Film", "UseCount"), "Film UseCount", kMaxCount);
+  openHintCount = ParseCount(store.LoadSavedData("Hint", "OpenCount"), "Hint OpenCount", kMaxCount);
 }
 
 void UserData::onBgm(bool on) {
@@ -96,7 +96,8 @@ void UserData::RemoveLanguageHandler(LanguageHandlerId id) {
 }
 
 void UserData::IncreaseFilmCount(int count) {
-  film += count;
+  if (count < 0) return;
+  film = count > kMaxCount - film ? kMaxCount : film + count;
   XmlManager::instance().SaveData("Film", "Value", std::to_string(film));
   CallFilmHandlers();
 }
@@ -112,7 +113,7 @@ bool UserData::DecreaseFilmCount(int count) {
     XmlManager::SaveBatch batch(store);
     film -= count;
     store.SaveData("Film", "Value", std::to_string(film));
-    useFilmCount += count;
+    useFilmCount = count > kMaxCount - useFilmCount ? kMaxCount : useFilmCount + count;
     store.SaveData("Film", "UseCount", std::to_string(useFilmCount));
   }
   CallFilmHandlers();
@@ -121,7 +122,7 @@ bool UserData::DecreaseFilmCount(int count) {
 }
 
 int UserData::IncreaseOpenHintCount() {
-  ++openHintCount;
+  if (openHintCount < kMaxCount) ++openHintCount;
   XmlManager::instance().SaveData("Hint", "OpenCount", std::to_string(openHintCount));
   return openHintCount;
 }

@@ -39,6 +39,9 @@ class UserData {
   static LanguageHandlerId AddLanguageHandler(LanguageHandler handler);
   static void RemoveLanguageHandler(LanguageHandlerId id);
 
+  // No count the game keeps goes past this, so none can overflow.
+  static constexpr int kMaxCount = 1'000'000'000;
+
   static int GetFilmCount() { return film; }
   static void IncreaseFilmCount(int count);
   // Spends `count` films and counts them as used. A payment larger than the balance (or

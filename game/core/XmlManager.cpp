@@ -198,6 +198,22 @@ int ParseInt(std::string_view text) {
   return ec == std::errc() && ptr == end ? value : 0;
 }
 
+int ParseCount(std::string_view text, std::string_view what, int most) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+    Log::warn("{} \"{}\" is not a whole number; 0 is used", what, text);
+    return 0;
+  }
+  if (ec == std::errc::result_out_of_range || value > most || value < 0) {
+    const int kept = (value < 0 && ec == std::errc()) ? 0 : most;
+    Log::warn("{} \"{}\" is out of range; {} is used", what, text, kept);
+    return kept;
+  }
+  return static_cast<int>(value);
+}
+
 std::string FormatDateTime(std::chrono::system_clock::time_point time) {
   return LocalTime(time, "%Y-%m-%d %H:%M:%S");
 }
@@ -213,7 +229,9 @@ std::optional<std::chrono::system_clock::time_point> ParseDateTime(std::string_v
   std::tm tm{};
   std::istringstream in{std::string(text)};
   in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
-  if (in.fail()) return std::nullopt;
+  // A time point holds about 292 years either side of 1970 in nanoseconds: a year past
+  // that range would overflow it.
+  if (in.fail() || tm.tm_year + 1900 < 1678 || tm.tm_year + 1900 > 2261) return std::nullopt;
   tm.tm_isdst = -1;
   const std::time_t t = std::mktime(&tm);
   if (t == -1) return std::nullopt;

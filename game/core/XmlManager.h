@@ -46,6 +46,10 @@ bool ParseBool(std::string_view text);
 const char* BoolText(bool value);  // "True" or "False"
 // A decimal integer with an optional leading "-"; 0 for anything else.
 int ParseInt(std::string_view text);
+// A counter of the player's (films, totals) from the save: 0 … `most`. A text that is no
+// whole number gives 0, one beyond the range the nearest end; either gives one warning
+// naming `what`.
+int ParseCount(std::string_view text, std::string_view what, int most);
 // Local date and time as "YYYY-mm-dd HH:MM:SS" (whole seconds), and back.
 std::string FormatDateTime(std::chrono::system_clock::time_point time);
 std::optional<std::chrono::system_clock::time_point> ParseDateTime(std::string_view text);

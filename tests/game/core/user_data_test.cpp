@@ -2,6 +2,7 @@
 // film operations and their listeners.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
 #include "tests/game/core/SaveStoreFixture.h"
@@ -158,6 +159,57 @@ TEST_F(UserDataTest, TheTutorialsLowerCaseFalseReadsAsFalse) {
   XmlManager::instance().SaveData("Room", "NeedTutorial", "false");
   EXPECT_FALSE(ParseBool(XmlManager::instance().LoadSavedData("Room", "NeedTutorial")));
   EXPECT_EQ(Saved("Room", "NeedTutorial"), "false");
+}
+
+}  // namespace
+}  // namespace zelloran::testing
+
+namespace zelloran::testing {
+namespace {
+
+struct CountCase {
+  const char* name;
+  const char* saved;
+  int films;
+  bool warned;
+};
+
+class SavedFilmCount : public UserDataTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(SavedFilmCount, IsReadWithinRangeAndSaysWhenItWasNot) {
+  std::vector<std::string> warnings;
+  engine::Log::setSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  XmlManager::instance().SaveData("Film", "Value", GetParam().saved);
+  UserData::LoadData();
+  engine::Log::setSink(nullptr);
+  EXPECT_EQ(UserData::GetFilmCount(), GetParam().films);
+  EXPECT_EQ(warnings.size(), GetParam().warned ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SavedFilmCount,
+    ::testing::Values(CountCase{"Plain", "42", 42, false}, CountCase{"Letters", "abc", 0, true},
+                      CountCase{"Fraction", "42.5", 0, true}, CountCase{"Empty", "", 0, true},
+                      CountCase{"Negative", "-3", 0, true},
+                      CountCase{"TooLargeForAnInt", "99999999999", UserData::kMaxCount, true},
+                      CountCase{"IntMax", "2147483647", UserData::kMaxCount, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataTest, NoCountOverflowsAtItsTop) {
+  XmlManager::instance().SaveData("Film", "Value", std::to_string(UserData::kMaxCount - 1));
+  UserData::LoadData();
+  UserData::IncreaseFilmCount(5);
+  EXPECT_EQ(UserData::GetFilmCount(), UserData::kMaxCount);
+  UserData::IncreaseFilmCount(-5);  // a negative reward is no reward
+  EXPECT_EQ(UserData::GetFilmCount(), UserData::kMaxCount);
+}
+
+TEST(DateTimeText, AYearATimePointCannotHoldIsRefused) {
+  EXPECT_TRUE(ParseDateTime("2027-01-01 12:00:00").has_value());
+  EXPECT_FALSE(ParseDateTime("1500-01-01 00:00:00").has_value());
+  EXPECT_FALSE(ParseDateTime("9999-12-31 23:59:59").has_value());
 }
 
 }  // namespace
