@@ -59,12 +59,15 @@ engine::Routine CameraController::Control() {
   bool b_touchPhaseMoved = false;
   bool b_inputTouchCountIs2 = false;
   bool b_touchUI = false;
-  const int pointerId = 0;
   bool firstRun = true;
   while (true) {
     if (!firstRun) {
       const int touchCount = engine::Input::touchCount();
-      if (engine::EventSystem::IsPointerOverGameObject(pointerId)) {
+      // Each finger by its own id: the mouse is pointer 0, fingers are numbered from 1.
+      bool overUI = false;
+      for (int i = 0; i < touchCount && !overUI; ++i)
+        overUI = engine::EventSystem::IsPointerOverGameObject(engine::Input::GetTouch(i).fingerId);
+      if (overUI) {
         b_touchUI = true;
       } else if (touchCount == 0) {
         b_touchUI = false;
