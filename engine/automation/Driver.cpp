@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-constexpr int kTapFinger = 0;
-constexpr int kSecondFinger = 1;
 // Move frames of a pinch: few enough that every frame changes the fingers' distance a lot.
 constexpr int kPinchFrames = 4;
 
@@ -152,9 +150,9 @@ Driver::Result Driver::TapAt(Vector2 topLeft) {
                         point(topLeft));
   const Vector2 p = ToInput(topLeft);
   InputState& input = m_engine.input();
-  input.PointerDown(kTapFinger, p);
+  input.PointerDown(m_finger, p);
   Step();
-  input.PointerUp(kTapFinger, p);
+  input.PointerUp(m_finger, p);
   Step();
   Step();
   return Result::Ok();
@@ -167,7 +165,7 @@ Driver::Result Driver::Swipe(Vector2 from, Vector2 to, double seconds) {
       return Result::Fail(fmt::format("a point on the {}x{} screen", screenWidth(), screenHeight()),
                           point(p));
   InputState& input = m_engine.input();
-  input.PointerDown(kTapFinger, ToInput(from));
+  input.PointerDown(m_finger, ToInput(from));
   if (!Step()) return Result::Ok();
   const double start = m_engine.unscaledTime();
   for (;;) {
@@ -175,10 +173,10 @@ Driver::Result Driver::Swipe(Vector2 from, Vector2 to, double seconds) {
     double t = 1.0;
     if (seconds > 0) t = (m_engine.unscaledTime() + m_engine.unscaledDeltaTime() - start) / seconds;
     if (t > 1.0 - 1e-6) t = 1.0;
-    input.PointerMove(kTapFinger, ToInput(Vector2::Lerp(from, to, static_cast<float>(t))));
+    input.PointerMove(m_finger, ToInput(Vector2::Lerp(from, to, static_cast<float>(t))));
     if (!Step() || t == 1.0) break;
   }
-  input.PointerUp(kTapFinger, ToInput(to));
+  input.PointerUp(m_finger, ToInput(to));
   Step();
   Step();
   return Result::Ok();
@@ -200,17 +198,17 @@ Driver::Result Driver::Pinch(bool out, std::optional<Vector2> centreTopLeft) {
   const float from = out ? narrow : wide, to = out ? wide : narrow;
 
   InputState& input = m_engine.input();
-  input.PointerDown(kTapFinger, c - axis * from);
-  input.PointerDown(kSecondFinger, c + axis * from);
+  input.PointerDown(m_finger, c - axis * from);
+  input.PointerDown(m_finger + 1, c + axis * from);
   if (!Step()) return Result::Ok();
   for (int i = 1; i <= kPinchFrames; ++i) {
     const float half = Mathf::Lerp(from, to, static_cast<float>(i) / kPinchFrames);
-    input.PointerMove(kTapFinger, c - axis * half);
-    input.PointerMove(kSecondFinger, c + axis * half);
+    input.PointerMove(m_finger, c - axis * half);
+    input.PointerMove(m_finger + 1, c + axis * half);
     if (!Step()) return Result::Ok();
   }
-  input.PointerUp(kTapFinger, c - axis * to);
-  input.PointerUp(kSecondFinger, c + axis * to);
+  input.PointerUp(m_finger, c - axis * to);
+  input.PointerUp(m_finger + 1, c + axis * to);
   Step();
   Step();
   return Result::Ok();

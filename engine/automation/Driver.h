@@ -53,6 +53,11 @@ class Driver {
 
   // Taps press in one frame, release in the next and then let one more frame run, so the
   // game sees the touch begin and end in separate frames and can react to the release.
+  // The pointer taps, swipes and pinches use: 0 is the mouse (the default), a touch
+  // screen numbers its fingers from 1. A pinch's second finger is the next id.
+  void UseFinger(int id) { m_finger = id < 0 ? 0 : id; }
+  int finger() const { return m_finger; }
+
   Result Tap(std::string_view path);
   Result TapAt(Vector2 topLeft);
   // One finger from one point to the other, moving every frame for `seconds` of
@@ -96,6 +101,7 @@ class Driver {
 
   Engine& m_engine;
   std::map<std::string, std::function<std::string()>, std::less<>> m_probes;
+  int m_finger = 0;
 };
 
 }  // namespace engine

@@ -29,9 +29,10 @@ struct CommandForm {
   double defaultNumber = 0;  // for an omitted optional number
 };
 
-constexpr std::array<CommandForm, 18> kCommands{{
+constexpr std::array<CommandForm, 19> kCommands{{
     {"wait", "s", "wait S"},
     {"frames", "n", "frames N"},
+    {"finger", "n", "finger N"},
     {"tap", "w", "tap PATH"},
     {"tap-at", "cc", "tap-at X Y"},
     {"swipe", "cccc|s", "swipe X1 Y1 X2 Y2 [S]", kDefaultSwipeSeconds},
@@ -265,6 +266,8 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd, ScriptError& error, bool& q
     r = m_driver.Wait(n[0]);
   } else if (name == "frames") {
     r = m_driver.Frames(static_cast<int>(n[0]));
+  } else if (name == "finger") {
+    m_driver.UseFinger(static_cast<int>(n[0]));
   } else if (name == "tap") {
     r = m_driver.Tap(w[0]);
   } else if (name == "tap-at") {

@@ -38,6 +38,7 @@ const ParseCase kParseCases[] = {
     {"wait 1.5", "wait", {}, {1.5}},
     {"  frames 3   # let it settle", "frames", {}, {3}},
     {"tap Canvas/Start", "tap", {"Canvas/Start"}, {}},
+    {"finger 2", "finger", {}, {2}},
     {"tap \"Room/Big Desk\"", "tap", {"Room/Big Desk"}, {}},
     {"tap Shelf/Jar#2", "tap", {"Shelf/Jar#2"}, {}},
     {"tap-at 10 -2.5", "tap-at", {}, {10, -2.5}},
