@@ -40,6 +40,13 @@ int run(const zelloran::Options& o) {
                              o.contentDir.string());
     return zelloran::kUsageError;
   }
+  // The loading screen only stands between two scenes: started on its own it would wait
+  // for a scene nobody asked for.
+  if (o.scene == "LoadingScene") {
+    std::cerr << "zelloran: LoadingScene is the screen between two scenes and cannot be "
+                 "started (see zelloran --help)\n";
+    return zelloran::kUsageError;
+  }
 
   engine::SdlBackendOptions backendOptions;
   backendOptions.width = o.width;
@@ -74,6 +81,8 @@ int run(const zelloran::Options& o) {
   engine::InstallSceneFiles(scenes);
   scenes.setBuildOrder(zelloran::SceneOrder());
 
+  if (zelloran::SceneOrder().empty())
+    return fail("settings.xml has no SceneOrder: the game cannot know its scenes");
   const std::string first = o.scene.value_or(zelloran::FirstScene());
   if (first.empty()) return fail("no scene to start: settings.xml has no SceneOrder");
   zelloran::PrepareStart(first);
