@@ -89,6 +89,30 @@ int Depth(pugi::xml_node root) {
   return deepest;
 }
 
+// The template's elements and attributes the file does not have, by path, the first few
+// named; empty when the file has the whole layout.
+std::string MissingLayout(const pugi::xml_document& file, const pugi::xml_document& latest) {
+  std::vector<std::string> missing;
+  std::vector<std::pair<pugi::xml_node, std::string>> open;
+  open.push_back({latest.document_element(), latest.document_element().name()});
+  while (!open.empty() && missing.size() < 4) {
+    const auto [node, path] = open.back();
+    open.pop_back();
+    const pugi::xml_node have = file.first_element_by_path(path.c_str());
+    if (!have) {
+      missing.push_back(path);
+      continue;
+    }
+    for (pugi::xml_attribute a : node.attributes())
+      if (!have.attribute(a.name())) missing.push_back(path + " " + a.name());
+    for (pugi::xml_node child : node.children())
+      if (child.type() == pugi::node_element) open.push_back({child, path + "/" + child.name()});
+  }
+  std::string text;
+  for (const std::string& m : missing) text += (text.empty() ? "" : ", ") + m;
+  return text;
+}
+
 bool Parse(const std::string& text, pugi::xml_document& doc) {
   doc.reset();
   pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), kParseOptions);
@@ -271,8 +295,27 @@ void XmlManager::OpenSaveFile(const std::string& fileName, pugi::xml_document& d
     WriteDocument(doc, fileName);
     return;
   }
+  pugi::xml_document latest;
+  ReadTemplate(fileName, latest);
+  if (std::string_view(doc.document_element().name()) != latest.document_element().name()) {
+    // Not this file's kind of document at all.
+    KeepAside(file);
+    doc.reset(latest);
+    WriteDocument(doc, fileName);
+    return;
+  }
   if (!CheckReleaseVersion(fileName)) {
     ReadTemplate(fileName, doc);
+    WriteDocument(doc, fileName);
+  } else if (const std::string missing = MissingLayout(doc, latest);
+             CheckLatestVersion(fileName) && !missing.empty()) {
+    // A current save that lacks part of the layout would refuse every later write there:
+    // the template's layout with every value the file holds.
+    Log::warn("{} lacked {}; completed from the template", fileName, missing);
+    if (fileName == kSaveFile)
+      BuildUpgradedSaveData(doc);
+    else
+      BuildUpgradedQuestData(doc);
     WriteDocument(doc, fileName);
   } else if (!CheckLatestVersion(fileName)) {
     if (fileName == kSaveFile)

@@ -77,7 +77,8 @@ TEST_F(UserDataTest, LoadsTheSavedValuesAndDoesNotWriteTheLanguageBack) {
   EXPECT_EQ(UserData::GetFilmCount(), 5);
   EXPECT_EQ(UserData::useFilmCount, 2);
   EXPECT_EQ(UserData::openHintCount, 4);
-  EXPECT_EQ(ReadFile("SaveData.xml"), kPlayer);
+  // The language is read, not chosen again from the device and written back.
+  EXPECT_EQ(Saved("Option", "Language"), "Japanese");
 }
 
 TEST_F(UserDataTest, SettersWriteThroughInTheSavedForms) {

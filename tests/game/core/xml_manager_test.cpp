@@ -142,18 +142,36 @@ TEST_F(XmlManagerTest, AnOlderReleaseIsUpgradedKeepingThePlayersValues) {
   EXPECT_EQ(store.LoadHintCount(1), 3);
 }
 
-TEST_F(XmlManagerTest, AFileOfTheTemplatesVersionIsUsedUnchanged) {
-  const std::string current = R"(<?xml version="1.0" encoding="utf-8"?>
+TEST_F(XmlManagerTest, AFileOfTheTemplatesVersionWithItsWholeLayoutIsUsedUnchanged) {
+  XmlManager first;  // writes the template's save
+  first.SaveData("Film", "UseCount", "8");
+  const std::string current = ReadFile("SaveData.xml");
+  XmlManager store;
+  EXPECT_EQ(ReadFile("SaveData.xml"), current);
+  EXPECT_EQ(store.LoadSavedData("Film", "UseCount"), "8");
+}
+
+TEST_F(XmlManagerTest, AFileOfTheTemplatesVersionMissingPartOfTheLayoutIsCompleted) {
+  WriteFile("SaveData.xml", R"(<?xml version="1.0" encoding="utf-8"?>
 <SaveData Version="r1.1">
   <Option Bgm="False" Effect="True" Language="French" />
   <Film Value="2" UseCount="8" />
 </SaveData>
-)";
-  WriteFile("SaveData.xml", current);
+)");
   XmlManager store;
-  EXPECT_EQ(ReadFile("SaveData.xml"), current);
-  EXPECT_EQ(store.LoadSavedData("Option", "Vibrate"), "");
+  EXPECT_EQ(store.LoadSavedData("Option", "Language"), "French");
   EXPECT_EQ(store.LoadSavedData("Film", "UseCount"), "8");
+  // The sections it lacked are there now, so their writes are kept.
+  store.SaveData("Room", "ShowRoom", "3");
+  EXPECT_EQ(OnDisk("SaveData.xml", "SaveData/Room", "ShowRoom"), "3");
+  EXPECT_EQ(OnDisk("SaveData.xml", "SaveData/Option", "Bgm"), "False");
+}
+
+TEST_F(XmlManagerTest, ADocumentOfAnotherKindIsKeptAside) {
+  WriteFile("SaveData.xml", R"(<?xml version="1.0"?><Settings Version="r1.1"/>)");
+  XmlManager store;
+  EXPECT_EQ(OnDisk("SaveData.xml", "SaveData", "Version"), "r1.1");
+  EXPECT_EQ(store.LoadSavedData("Film", "Value"), "10");
 }
 
 TEST_F(XmlManagerTest, QuestsKeepTheirStateByElementName) {
