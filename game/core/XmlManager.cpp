@@ -116,7 +116,12 @@ std::string MissingLayout(const pugi::xml_document& file, const pugi::xml_docume
 bool Parse(const std::string& text, pugi::xml_document& doc) {
   doc.reset();
   pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), kParseOptions);
-  return r && doc.document_element();
+  if (!r || !doc.document_element()) return false;
+  // Whatever the file was stored in, it is written back as UTF-8, and says so.
+  for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling())
+    if (node.type() == pugi::node_declaration)
+      if (pugi::xml_attribute encoding = node.attribute("encoding")) encoding.set_value("utf-8");
+  return true;
 }
 
 std::string LocalTime(std::chrono::system_clock::time_point time, const char* format) {
@@ -305,6 +310,8 @@ void XmlManager::OpenSaveFile(const std::string& fileName, pugi::xml_document& d
     return;
   }
   if (!CheckReleaseVersion(fileName)) {
+    // Not a release's file: a copy is kept before the template replaces it.
+    KeepAside(file);
     ReadTemplate(fileName, doc);
     WriteDocument(doc, fileName);
   } else if (const std::string missing = MissingLayout(doc, latest);

@@ -103,7 +103,30 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"QuestWithoutVersion", "QuestData.xml",
                     R"(<?xml version="1.0"?><QuestData><Q State="clear"/></QuestData>)"},
         DamagedCase{"SaveNestedTooDeep", "SaveData.xml", kDeepSave.c_str()},
+        DamagedCase{
+            "SaveWithoutReleaseMark", "SaveData.xml",
+            R"(<?xml version="1.0"?><SaveData Version="1.3"><Film Value="50"/></SaveData>)"},
         DamagedCase{"SaveTooLarge", "SaveData.xml", kHugeSave.c_str()}));
+
+TEST_F(SaveFileSafetyTest, AUtf16SaveIsWrittenBackAsUtf8AndSaysSo) {
+  // The template's save, stored in UTF-16 (little-endian, with its byte-order mark).
+  { XmlManager first; }
+  std::string utf8 = ReadFile("SaveData.xml");
+  const size_t q = utf8.find("encoding=\"utf-8\"");
+  if (q != std::string::npos) utf8.replace(q, 16, "encoding=\"utf-16\"");
+  std::string utf16 = "\xff\xfe";
+  for (const char c : utf8) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  WriteFile("SaveData.xml", utf16);
+  XmlManager store;
+  EXPECT_EQ(store.LoadSavedData("Film", "Value"), "10");
+  store.SaveData("Film", "Value", "11");
+  const std::string written = ReadFile("SaveData.xml");
+  EXPECT_EQ(written.find("utf-16"), std::string::npos);
+  EXPECT_EQ(OnDisk("SaveData.xml", "SaveData/Film", "Value"), "11");
+}
 
 TEST_F(SaveFileSafetyTest, ASaveThatIsNotAPlainFileIsNotOpened) {
   // A pipe of that name would hang the start-up waiting for a writer.
