@@ -54,8 +54,10 @@ TEST_F(XmlManagerTest, ANonReleaseFileIsReplacedByTheTemplateEvenWithProgress) {
   XmlManager store;
   EXPECT_EQ(store.LoadSavedData("Film", "Value"), "10");
   EXPECT_EQ(OnDisk("SaveData.xml", "SaveData/Film", "Value"), "10");
-  // Replaced, not kept aside: it is a well-formed file of an old kind.
-  EXPECT_EQ(FilesInDataFolder(), (std::vector<std::string>{"QuestData.xml", "SaveData.xml"}));
+  // The player's file is not lost: a copy is kept aside, as for a damaged one.
+  const std::vector<std::string> files = FilesInDataFolder();
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_TRUE(files[2].starts_with("SaveData.xml.corrupt-")) << files[2];
 }
 
 struct VersionCase {
