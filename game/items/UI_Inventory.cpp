@@ -37,7 +37,6 @@ UI_Inventory::UI_Inventory() {
   RegisterMessage("ClickDismantleButton", [this] { ClickDismantleButton(); });
   RegisterMessage("ClickObserveButton", [this] { ClickObserveButton(); });
   RegisterMessage("ClickCancelEffect", [this] { ClickCancelEffect(); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void UI_Inventory::Awake() {

@@ -49,7 +49,6 @@ UI_Hint::UI_Hint() {
   RegisterMessage("ClickNextButton", [this] { ClickNextButton(); });
   RegisterMessage("ClickOpenOneHintButton", [this] { ClickOpenOneHintButton(); });
   RegisterMessage("ClickOpenAllHintButton", [this] { ClickOpenAllHintButton(); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void UI_Hint::Awake() {

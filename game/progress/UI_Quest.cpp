@@ -19,7 +19,6 @@ T* ChildComponent(engine::GameObject* row, size_t i) {
 
 UI_Quest::UI_Quest() {
   RegisterIntMessage("ClickGetButton", [this](int index) { ClickGetButton(index); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void UI_Quest::Awake() {

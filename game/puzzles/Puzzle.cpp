@@ -8,7 +8,6 @@
 namespace zelloran {
 
 Puzzle::Puzzle() {
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 void Puzzle::Show() {

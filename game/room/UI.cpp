@@ -8,6 +8,10 @@
 
 namespace zelloran {
 
+UI::UI() {
+  RegisterMessage("Close", [this] { Close(); });
+}
+
 void UI::SetRectForAd() {
   if (effectObj_rectTransform) effectObj_rectTransform->gameObject()->localPosition = {0, 0, 0};
 }

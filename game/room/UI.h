@@ -23,6 +23,10 @@ class UI : public engine::Component, public RectForAd {
 
   enum class State { Enable = 0, Show = 1 };
 
+  // Every panel answers "Close" (its close button, its backdrop) with Close: a panel can
+  // then never be hidden during its pop-in by a button that hides the object directly.
+  UI();
+
   // The panel's visible body: its first child, found when the panel is created.
   engine::RectTransform* effectObj_rectTransform = nullptr;
   const engine::AudioClip* enable_audioClip = nullptr;

@@ -7,7 +7,6 @@
 namespace zelloran {
 
 UI_InternalAd::UI_InternalAd() {
-  RegisterMessage("Close", [this] { Close(); });
   RegisterMessage("ClickInternalAd", [] {
     if (UIManager* ui = UIManager::instance()) ui->ClickInternalAd();
   });

@@ -5,11 +5,6 @@
 
 namespace zelloran {
 
-UI_Placeholder::UI_Placeholder() {
-  // The close button of the panel's body sends "Close" to the panel.
-  RegisterMessage("Close", [this] { Close(); });
-}
-
 void UI_Placeholder::Awake() {
   UI::Awake();
   // A label given in the scene names the stand-in; without one the panel's own text (a

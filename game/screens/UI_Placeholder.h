@@ -14,8 +14,6 @@ class UI_Placeholder : public UI {
  public:
   ENGINE_COMPONENT(UI_Placeholder)
 
-  UI_Placeholder();
-
   // Shown in the first text below the panel's body, such as "Inventory — coming soon".
   std::string label;
 

@@ -49,7 +49,6 @@ UI_Setting::UI_Setting() {
   RegisterMessage("ClickFacebookButton", [this] { ClickFacebookButton(); });
   RegisterMessage("ClickMailButton", [this] { ClickMailButton(); });
   RegisterMessage("ClickHomeButton", [this] { ClickHomeButton(); });
-  RegisterMessage("Close", [this] { Close(); });
 }
 
 std::string_view UI_Setting::LanguageOwnName(Language language) {

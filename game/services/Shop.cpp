@@ -25,7 +25,6 @@ void PlayUIClickSound() {
 Shop::Shop() {
   RegisterIntMessage("ClickBuyFilmButton", [this](int type) { ClickBuyFilmButton(type); });
   RegisterMessage("ClickHomeButton", [this] { ClickHomeButton(); });
-  RegisterMessage("Close", [this] { ClickHomeButton(); });
 }
 
 void Shop::Awake() {

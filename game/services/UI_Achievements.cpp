@@ -47,8 +47,6 @@ const std::vector<UI_Achievements::Entry>& UI_Achievements::Entries() {
   return entries;
 }
 
-UI_Achievements::UI_Achievements() { RegisterMessage("Close", [this] { Close(); }); }
-
 void UI_Achievements::OnEnable() {
   UI::OnEnable();
   Refresh();

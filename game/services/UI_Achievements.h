@@ -25,8 +25,6 @@ class UI_Achievements : public UI {
   };
   static const std::vector<Entry>& Entries();
 
-  UI_Achievements();
-
   std::vector<engine::GameObject*> rows;
   const engine::Sprite* locked_sprite = nullptr;
   // Room, video, hint and film badges.
