@@ -20,6 +20,9 @@ constexpr char kLoadingScene[] = "LoadingScene";
 constexpr int kSpecialTipRoom = 8;
 // Background loads stop here until their activation is allowed.
 constexpr float kHeldProgress = 0.9f;
+constexpr char kStageSelectScene[] = "StageSelectScene";
+constexpr char kTitleScene[] = "TitleScene";
+constexpr float kFailedMessageSeconds = 2.5f;
 
 }  // namespace
 
@@ -59,8 +62,18 @@ engine::Routine LoadingSceneManager::LoadScene() {
       if (fill >= p) timer = 0;
     }
     if (progressBar) progressBar->fillAmount = fill;
+    if (op->failed()) break;
     if (op->isDone()) co_return;
   }
+  // The scene could not be built (a missing picture, a broken file): say so in the player's
+  // language and go back, to the stage select or, when that was what failed, the title.
+  const std::string failed = nextScene;
+  if (tip_text) tip_text->text(texts.GetFrontEndMessage("LoadFailed").GetMessage());
+  co_await engine::WaitForSecondsRealtime{kFailedMessageSeconds};
+  if (failed == kTitleScene) co_return;  // nowhere further back to go
+  nextScene = failed == kStageSelectScene ? kTitleScene : kStageSelectScene;
+  if (progressBar) progressBar->fillAmount = 0;
+  StartCoroutine(LoadScene());
 }
 
 }  // namespace zelloran

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TextDataManager.h"
+#include "game/core/UserData.h"
 #include "room_test_support.h"
 
 namespace zelloran::testing {
@@ -134,6 +135,32 @@ TEST_F(LoadingScreenTest, WithoutTheLoadingScreenTheTargetComesAtOnce) {
   driver.Step();
   EXPECT_EQ(scene(), "Target");
   EXPECT_EQ(LoadingSceneManager::GetCurrentSceneName(), "Target");
+}
+
+}  // namespace
+}  // namespace zelloran::testing
+
+namespace zelloran::testing {
+namespace {
+
+// A scene that cannot be built strands nobody on the loading screen: the player reads why
+// in their language and is taken back.
+TEST_F(LoadingScreenTest, AScreenThatCannotBeOpenedSaysSoAndGoesBack) {
+  ASSERT_TRUE(engine.scenes().LoadNow("StageSelectScene"));
+  UserData::language(Language::Russian);
+  // A room scene whose file is broken (a picture that does not exist, say).
+  engine.scenes().registerScene(
+      "Room_broken", [](const std::string&) -> std::unique_ptr<engine::Scene> {
+        throw engine::SceneLoadError("Room_broken.xml:12: no sprite 'rooms/missing'");
+      });
+  LoadingSceneManager::LoadScene("Room_broken", true);
+  driver.Step();
+  ASSERT_EQ(scene(), "LoadingScene");
+  driver.Wait(0.5);
+  EXPECT_EQ(Tip(),
+            TextDataManager::instance().GetFrontEndMessage("LoadFailed").Text(Language::Russian));
+  ASSERT_TRUE(driver.WaitScene("StageSelectScene", 10));
+  UserData::language(Language::English);
 }
 
 }  // namespace
