@@ -145,6 +145,14 @@ void PrefabBuilder::fillObject(GameObject& obj, pugi::xml_node node, const FileS
 }
 
 void PrefabBuilder::buildChildren(GameObject& obj, pugi::xml_node node, const FileScope& scope) {
+  struct Level {
+    int& depth;
+    explicit Level(int& d) : depth(++d) {}
+    ~Level() { --depth; }
+  } level(m_depth);
+  if (m_depth > kMaxDepth)
+    Throw(scope, LineOf(scope, node), objectPath(obj),
+          fmt::format("objects nested more than {} deep", kMaxDepth));
   for (pugi::xml_node child : node.children()) {
     const std::string_view tag = child.name();
     if (!IsElement(child))

@@ -57,6 +57,10 @@ class PrefabBuilder {
   std::string objectPath(const GameObject& obj) const;
 
   std::string m_prefix;
+  // Objects deeper than this in one file or through includes are refused with the place:
+  // a file nested thousands deep would otherwise overflow the stack while it is built.
+  static constexpr int kMaxDepth = 64;
+  int m_depth = 0;
   std::vector<std::shared_ptr<const SourceFile>> m_files;  // kept alive for the layers
   std::deque<FileScope> m_scopes;                          // stable addresses
   std::deque<IncludeSite> m_sites;

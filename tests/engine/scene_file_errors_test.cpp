@@ -138,6 +138,16 @@ const std::vector<Case>& Cases() {
        "<Scene>\n  <Prefab source=\"scene_err_holder\">\n"
        "    <Set path=\"Slot\" component=\"SceneErrProbe\" speed=\"x\"/>\n  </Prefab>\n</Scene>\n",
        "scene_err.xml:3: object Holder/Slot: SceneErrProbe field 'speed': bad number 'x'"},
+      {"NestedTooDeep",
+       [] {
+         std::string open, close;
+         for (int i = 0; i < 30000; ++i) {
+           open += "<Object name=\"N\">";
+           close += "</Object>";
+         }
+         return "<Scene>\n" + open + close + "\n</Scene>\n";
+       }(),
+       "objects nested more than 64 deep"},
       {"SetWithAnUnknownObjectField",
        "<Scene>\n  <Prefab source=\"scene_err_holder\">\n"
        "    <Set path=\"Slot\" visible=\"false\"/>\n  </Prefab>\n</Scene>\n",
