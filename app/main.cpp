@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIModule.h"
 #include "game/GameSetup.h"
+#include "game/core/XmlManager.h"
 
 namespace {
 
@@ -70,8 +71,9 @@ int run(const zelloran::Options& o) {
   engine::Engine engine(&backend);
   engine.fixedDeltaTime(o.fixedDt);
   if (o.clock)
-    static_cast<engine::SdlPlatform&>(backend.platform())
-        .StartClockAt(*o.clock, [&engine] { return engine.unscaledTime(); });
+    static_cast<engine::SdlPlatform&>(backend.platform()).StartClockAt(*o.clock, [&engine] {
+      return engine.unscaledTime();
+    });
   auto render = engine::InstallRenderModule(engine);
   auto ui = engine::InstallUIModule(engine);
 
@@ -102,6 +104,8 @@ int run(const zelloran::Options& o) {
     return runner.RunFile(*o.script);
   }
   while (!engine.QuitRequested()) engine.Step();
+  // One last try for a save that could not be written while playing.
+  zelloran::XmlManager::RetryFailedWritesOfRunningStore();
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/core/TextDataManager.h"
+#include "game/core/XmlManager.h"
 
 namespace zelloran {
 namespace {
@@ -27,6 +28,8 @@ constexpr float kFailedMessageSeconds = 2.5f;
 }  // namespace
 
 void LoadingSceneManager::LoadScene(const std::string& sceneName, bool b_wantLoading) {
+  // A save that could not be written is tried again on every change of screen.
+  XmlManager::RetryFailedWritesOfRunningStore();
   nextScene = sceneName;
   engine::SceneManager::LoadScene(b_wantLoading ? kLoadingScene : sceneName);
 }

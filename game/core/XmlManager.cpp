@@ -541,9 +541,23 @@ void XmlManager::SaveQuestData(int index, const std::string& state) {
   WriteDocument(questData_xmlDoc, kQuestFile);
 }
 
+void XmlManager::RetryFailedWrites() {
+  const std::set<std::string> failed = m_failedWrites;
+  for (const std::string& fileName : failed)
+    WriteDocument(fileName == kSaveFile ? saveData_xmlDoc : questData_xmlDoc, fileName);
+}
+
+void XmlManager::RetryFailedWritesOfRunningStore() {
+  if (Slot()) Slot()->RetryFailedWrites();
+}
+
+bool XmlManager::RunningStoreHasFailedWrites() { return Slot() && Slot()->HasFailedWrites(); }
+
 bool XmlManager::WriteDocument(const pugi::xml_document& doc, const std::string& fileName) {
   if (!s_saveToDisk) return false;
   const fs::path file = GetPath(fileName);
+  // Taken back out only when this write is through.
+  m_failedWrites.insert(fileName);
   if (m_keepAside.count(file)) {
     // Never write over a damaged file that is still waiting to be kept aside.
     KeepAside(file);
@@ -566,6 +580,7 @@ bool XmlManager::WriteDocument(const pugi::xml_document& doc, const std::string&
     return false;
   }
   m_files->SyncFolder(file.parent_path());
+  m_failedWrites.erase(fileName);
   return true;
 }
 

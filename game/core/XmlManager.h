@@ -85,6 +85,14 @@ class XmlManager {
   static void SaveToDisk(bool on) { s_saveToDisk = on; }
   static bool SaveToDisk() { return s_saveToDisk; }
 
+  // A save file whose last write failed (a full disk, a read-only folder) is written again
+  // at every scene change and at quit, not only with the next change.
+  bool HasFailedWrites() const { return !m_failedWrites.empty(); }
+  void RetryFailedWrites();
+  // The same for the running store, if there is one.
+  static void RetryFailedWritesOfRunningStore();
+  static bool RunningStoreHasFailedWrites();
+
   // ---- save files ----
   std::filesystem::path GetPath(const std::string& fileName) const;
   bool CheckExistFile(const std::string& fileName) const;
@@ -164,6 +172,7 @@ class XmlManager {
   bool m_saveBatchDirty = false;
   // Damaged files that could not be moved aside yet; tried again before the next write.
   std::set<std::filesystem::path> m_keepAside;
+  std::set<std::string> m_failedWrites;
 
   pugi::xml_document questData_xmlDoc;
   pugi::xml_document saveData_xmlDoc;

@@ -5,6 +5,8 @@
 
 namespace zelloran {
 
-void NotSavedBanner::Awake() { gameObject()->SetActive(!XmlManager::SaveToDisk()); }
+void NotSavedBanner::Awake() {
+  gameObject()->SetActive(!XmlManager::SaveToDisk() || XmlManager::RunningStoreHasFailedWrites());
+}
 
 }  // namespace zelloran

@@ -1,5 +1,5 @@
-// A line on screen while the player plays without saving (the data folder could not be
-// written): shown when its screen opens in that case, hidden otherwise.
+// A line on screen while the player's progress is not being saved (playing without saving,
+// or the last write of a save failed): shown when its screen opens in that case.
 #pragma once
 
 #include "engine/core/Object.h"

@@ -63,3 +63,43 @@ TEST_F(OneWriteTest, BatchesNestAndWriteOnceAtTheOutermostEnd) {
 
 }  // namespace
 }  // namespace zelloran::testing
+
+namespace zelloran::testing {
+namespace {
+
+// A disk that refuses writes until it is told not to.
+class FlakyFiles : public SaveFileSystem {
+ public:
+  bool full = false;
+  bool WriteDurably(const std::filesystem::path& file, std::string_view bytes,
+                    std::error_code& ec) override {
+    if (full) {
+      ec = std::make_error_code(std::errc::no_space_on_device);
+      return false;
+    }
+    return SaveFileSystem::WriteDurably(file, bytes, ec);
+  }
+};
+
+TEST_F(RoomSceneTest, AFailedSaveIsTriedAgainAtTheNextChangeOfScreenAndSaysSoMeanwhile) {
+  auto files = std::make_shared<FlakyFiles>();
+  XmlManager::ResetInstance(std::make_unique<XmlManager>(files));
+  LoadPlayerDataAsTitleWould();
+  files->full = true;
+  XmlManager::instance().SaveData("Film", "Value", "42");
+  EXPECT_TRUE(XmlManager::instance().HasFailedWrites());
+  // While it lasts, the screens say that progress is not being saved.
+  ASSERT_TRUE(engine.scenes().LoadNow("StageSelectScene"));
+  driver.Step();
+  EXPECT_TRUE(driver.Find("Canvas/NotSaved")->activeInHierarchy());
+
+  files->full = false;  // room on the disk again; nothing new is written by the player
+  LoadingSceneManager::LoadScene("TitleScene", true);
+  EXPECT_FALSE(XmlManager::instance().HasFailedWrites());
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file((dir / "SaveData.xml").c_str()));
+  EXPECT_STREQ(doc.first_element_by_path("SaveData/Film").attribute("Value").value(), "42");
+}
+
+}  // namespace
+}  // namespace zelloran::testing
