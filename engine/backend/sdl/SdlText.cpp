@@ -58,6 +58,9 @@ bool FindCjkFont(FontFace face, std::filesystem::path& file, int& index) {
       FcPatternDestroy(got);
     }
     FcPatternDestroy(want);
+    // fontconfig keeps its configuration until it is told to let go: a lookup is rare (once
+    // per face), so it is let go each time, and nothing of it outlives the game.
+    FcFini();
   }
   if (found) return true;
   std::error_code ec;
