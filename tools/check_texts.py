@@ -45,7 +45,7 @@ FRONTEND_KEYS += [f"Ach_{a}_{part}"
                      "Film1", "Film2", "Film5", "Film10"]
                   for part in ("Name", "Desc")]
 FRONTEND_KEYS += ["Perm_Agree", "Perm_Retry", "Perm_Continue", "Perm_Quit", "Perm_Folder",
-                  "NotSaved", "LoadFailed"]
+                  "NotSaved", "LoadFailed", "InventoryFull"]
 # English front-end texts that are names and so may stand unchanged in every language.
 FRONTEND_NAMES = {"ZELLORAN"}
 HANGUL_RE = re.compile("[\u1100-\u11ff\u3130-\u318f\uac00-\ud7af]")

@@ -2,11 +2,23 @@
 #include "game/items/Inventory.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
+#include "engine/core/Engine.h"
+#include "game/core/TextDataManager.h"
 #include "game/core/UIManager.h"
 #include "game/items/ItemDataBase.h"
 
 namespace zelloran {
+namespace {
+// The engine and frame in which the full notice was last shown; none yet.
+struct FullNotice {
+  const engine::Engine* engine;
+  uint64_t frame;
+};
+std::optional<FullNotice> g_fullSaid;
+}  // namespace
 
 Inventory& Inventory::instance() {
   static Inventory inventory;
@@ -18,6 +30,7 @@ void Inventory::Init() {
   // A name left in use from an earlier room must not count for this room's item of the
   // same name, which the player never picked.
   usingItem.Empty();
+  g_fullSaid.reset();
 }
 
 void Inventory::Clear() {
@@ -27,7 +40,10 @@ void Inventory::Clear() {
 }
 
 void Inventory::ClearSlot(int index) {
-  if (InRange(index)) slots[static_cast<size_t>(index)].Empty();
+  if (!InRange(index)) return;
+  slots[static_cast<size_t>(index)].Empty();
+  // With a slot free again the notice no longer holds.
+  g_fullSaid.reset();
 }
 
 void Inventory::Sort() {
@@ -80,15 +96,34 @@ void Inventory::AddItem(const std::string& itemName, bool b_showEffect) {
 void Inventory::AddItem(const Item& item, bool b_showEffect) {
   const auto free =
       std::find_if(slots.begin(), slots.end(), [](const Slot& s) { return s.CheckEmpty(); });
-  // A full inventory stores nothing, so nothing is shown as acquired either.
-  if (free == slots.end()) return;
+  // A full inventory stores nothing, so nothing is shown as acquired either; the player is
+  // told why instead.
+  if (free == slots.end()) {
+    SayFull();
+    return;
+  }
   free->b_existItem = true;
   free->item = item;
+  g_fullSaid.reset();
   if (m_events) m_events->OnItemAcquired(item.name);
   if (!b_showEffect) return;
   const ItemDataBase* catalogue = ItemDataBase::instance();
   UIManager* ui = UIManager::instance();
   if (catalogue && ui) ui->RegistAcquireItemBuffer(catalogue->GetItemSprite(item.id));
+}
+
+void Inventory::SayFull() {
+  UIManager* ui = UIManager::instance();
+  if (!ui) return;
+  ui->ShowSystemMessage(
+      TextDataManager::instance().GetFrontEndMessage("InventoryFull").GetMessage());
+  g_fullSaid = FullNotice{&engine::Engine::current(), engine::Time::frameCount()};
+}
+
+bool Inventory::SaidFullThisFrame() {
+  if (!g_fullSaid || !UIManager::instance()) return false;
+  return g_fullSaid->engine == &engine::Engine::current() &&
+         g_fullSaid->frame == engine::Time::frameCount();
 }
 
 void Inventory::RemoveItem(const std::string& itemName) {

@@ -56,12 +56,21 @@ class Inventory {
   bool CheckEmptySlot(int slotNum) const;
   bool CheckExistEmptySlot() const;
   int GetEmptySlotCount() const;
+  // Whether `count` more items fit. A source that gives items asks first and, when they do
+  // not fit, keeps them and calls SayFull, so nothing is used up for an item that vanishes.
+  bool HasRoomFor(int count) const { return GetEmptySlotCount() >= count; }
+  // Tells the player the inventory is full (the room's message line). The notice stands for
+  // the rest of the frame, until an item is stored or a slot emptied: the touched object's
+  // own line does not replace it.
+  static void SayFull();
+  static bool SaidFullThisFrame();
   bool ExistItem(const std::string& itemName) const;
   int GetItemId(int slotNum) const;
   // Lowest filled slot holding the name, or -1.
   int GetIndexByName(const std::string& itemName) const;
   std::string GetItemName(int slotNum) const;
-  // Names the catalogue does not know are ignored.
+  // Names the catalogue does not know are ignored. With no free slot nothing is stored and
+  // the player is told the inventory is full.
   void AddItem(const std::string& itemName, bool b_showEffect);
   void AddItem(const Item& item, bool b_showEffect);
   void RemoveItem(const std::string& itemName);

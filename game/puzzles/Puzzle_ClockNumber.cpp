@@ -29,7 +29,10 @@ void Puzzle_ClockNumber::ClickNumberButton(int point) {
 
   if (b_isEquips[place]) {
     // A full inventory would store nothing; the tile then stays on its place, not lost.
-    if (!inventory.CheckExistEmptySlot()) return;
+    if (!inventory.HasRoomFor(1)) {
+      Inventory::SayFull();
+      return;
+    }
     inventory.AddItem(TileItemName(equipNumbers[place]), false);
     b_isEquips[place] = false;
     equipNumbers[place] = 0;

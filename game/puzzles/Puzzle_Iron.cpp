@@ -21,7 +21,10 @@ void Puzzle_Iron::ClickIronButton(int index) {
 
   if (equipIron[place] != Iron::none) {
     // A full inventory would store nothing; the iron then stays on its place, not lost.
-    if (!inventory.CheckExistEmptySlot()) return;
+    if (!inventory.HasRoomFor(1)) {
+      Inventory::SayFull();
+      return;
+    }
     inventory.AddItem(ironNames[static_cast<size_t>(equipIron[place]) - 1], true);
     if (image) image->color = engine::Color(1, 1, 1, 0);
     equipIron[place] = Iron::none;

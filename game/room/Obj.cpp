@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/items/Inventory.h"
 #include "game/room/Obj_Message.h"
 #include "game/room/Obj_Sound.h"
 #include "game/screens/AudioManager.h"
@@ -72,6 +73,8 @@ void Obj::ChangeMessageType(MessageType type) {
 }
 
 void Obj::ShowMessage() {
+  // A touch that could not give its item because the inventory is full says only that.
+  if (Inventory::SaidFullThisFrame()) return;
   if (obj_message) obj_message->Show();
 }
 

@@ -293,8 +293,17 @@ bool TouchRefrigerator(const RuleTarget& target) {
 bool RunRow(const StatefulRule& rule, const RuleTarget& target) {
   if (rule.special == RuleSpecial::Refrigerator) return TouchRefrigerator(target);
   Obj& obj = target.obj;
-  ChangePhase(rule.phaseChange, obj.m_conditionPhase);
   Inventory& inventory = Inventory::instance();
+  // A row that gives an item does nothing at all while it would not fit (the tool it takes
+  // frees a slot first), so the object can still give it once there is room.
+  if (!rule.add.empty()) {
+    const int freed = !rule.remove.empty() && inventory.ExistItem(std::string(rule.remove)) ? 1 : 0;
+    if (!inventory.HasRoomFor(1 - freed)) {
+      Inventory::SayFull();
+      return false;
+    }
+  }
+  ChangePhase(rule.phaseChange, obj.m_conditionPhase);
   if (!rule.remove.empty()) inventory.RemoveItem(std::string(rule.remove));
   if (!rule.add.empty()) inventory.AddItem(std::string(rule.add), true);
   if (rule.message && obj.obj_message) obj.obj_message->messageType = *rule.message;

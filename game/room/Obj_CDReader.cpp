@@ -21,6 +21,11 @@ void Obj_CDReader::Find() {
   if (b_playingSound) return;
   Inventory& inventory = Inventory::instance();
   if (b_equipCD) {
+    // The disc stays in the reader until the inventory has room for it.
+    if (!inventory.HasRoomFor(1)) {
+      Inventory::SayFull();
+      return;
+    }
     if (const DiscRule* disc = FindDiscByColor(equipCDColor))
       inventory.AddItem(std::string(disc->item), true);
     UnEquipCD();

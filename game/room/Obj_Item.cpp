@@ -1,6 +1,8 @@
 // Taking an item object, and the tool rules of the rooms that guard one.
 #include "game/room/Obj_Item.h"
 
+#include <algorithm>
+
 #include "game/core/GameController.h"
 #include "game/core/XmlManager.h"
 #include "game/items/Inventory.h"
@@ -40,11 +42,28 @@ bool Obj_Item::CheckCondition_find() {
   return false;
 }
 
+int Obj_Item::SlotsFreedByTool() const {
+  if (m_conditionPhase == ConditionPhase::None) return 0;
+  const int room = GameController::curRoom();
+  const Inventory& inventory = Inventory::instance();
+  for (const ItemToolRule& rule : ItemToolRules())
+    if (rule.room == room && rule.objectName == objectName() && rule.consumesTool &&
+        inventory.IsUsingItem(std::string(rule.tool)))
+      return 1;
+  return 0;
+}
+
 void Obj_Item::Find() {
-  // The condition runs before the free-slot check: a consumed tool frees its slot.
-  if (!b_exist || b_isHided || !CheckCondition_find() ||
-      !Inventory::instance().CheckExistEmptySlot())
+  if (!b_exist || b_isHided) return;
+  // Every item dropped needs its slot (an object that drops nothing still needs one, as it
+  // always has); a tool the taking uses up frees its own. Checked before the tool rule runs,
+  // so a tool is never used up for items that would not fit.
+  const int needed = std::max<int>(1, static_cast<int>(dropItemNames.size()));
+  if (Inventory::instance().GetEmptySlotCount() + SlotsFreedByTool() < needed) {
+    Inventory::SayFull();
     return;
+  }
+  if (!CheckCondition_find()) return;
   b_exist = false;
   for (const std::string& name : dropItemNames) Inventory::instance().AddItem(name, true);
   ShowMessage();

@@ -27,6 +27,10 @@ class Obj_Item : public Obj {
   void Find() override;
 
   void Start() override;
+
+ private:
+  // 1 when taking this object uses up the tool in use (and so frees its slot), else 0.
+  int SlotsFreedByTool() const;
 };
 
 }  // namespace zelloran

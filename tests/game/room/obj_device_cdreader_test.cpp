@@ -119,5 +119,25 @@ TEST_F(CDReaderTest, HiddenWhilePlayingItStillAnswersWhenShownAgain) {
   EXPECT_EQ(Held(), "item_coin,item_cd_03");
 }
 
+TEST_F(CDReaderTest, AFullInventoryLeavesTheDiscInTheReaderUntilThereIsRoom) {
+  EnterWithReader();
+  Hold({"item_coin", "item_cd_04"}, "item_cd_04");
+  Touch(*reader);
+  Seconds(1);
+  ASSERT_FALSE(reader->b_playingSound);
+  while (Inventory::instance().CheckExistEmptySlot())
+    Inventory::instance().AddItem("item_coin", false);
+
+  Touch(*reader);
+  EXPECT_TRUE(reader->b_equipCD) << "the disc was not ejected into nowhere";
+  EXPECT_FALSE(Inventory::instance().ExistItem("item_cd_04"));
+  EXPECT_EQ(shown, "English inventory full");
+
+  Inventory::instance().RemoveItem("item_coin");
+  Touch(*reader);
+  EXPECT_FALSE(reader->b_equipCD);
+  EXPECT_TRUE(Inventory::instance().ExistItem("item_cd_04"));
+}
+
 }  // namespace
 }  // namespace zelloran::testing

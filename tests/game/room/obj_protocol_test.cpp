@@ -104,24 +104,32 @@ INSTANTIATE_TEST_SUITE_P(
                      {MessageType::OnlyOne, kSpeakerText},
                      {{}, kNothing}}}));
 
-TEST_F(ObjTest, AFullInventoryLeavesTheItemUntilASlotIsFree) {
+TEST_F(ObjTest, AnItemStaysUntilEveryOneOfItsDropsFitsAndThePlayerIsToldWhy) {
+  // "Item_other" drops two items: neither a full inventory nor one free slot takes it.
   Obj_Item* item = nullptr;
   EnterRoom(3, [&](engine::GameObject& bg) { item = AddObject<Obj_Item>(bg, "Item_other"); });
   Hold(std::vector<std::string>(Inventory::MAX_SLOT_COUNT, "item_filler"));
-  Touch(*item);
-  EXPECT_EQ(shown, kNothing);
-  EXPECT_TRUE(sounds.empty());
-  EXPECT_TRUE(item->IsExist());
-  EXPECT_TRUE(item->gameObject()->activeSelf());
-
-  Inventory::instance().RemoveItem("item_filler");
+  for (int freeSlots = 0; freeSlots < 2; ++freeSlots) {
+    Touch(*item);
+    EXPECT_EQ(shown, "English inventory full") << freeSlots << " free";
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(item->IsExist());
+    EXPECT_TRUE(item->gameObject()->activeSelf());
+    EXPECT_FALSE(Inventory::instance().ExistItem("item_gem")) << "nothing half-given";
+    EXPECT_EQ(Inventory::instance().GetEmptySlotCount(), freeSlots);
+    Inventory::instance().RemoveItem("item_filler");
+  }
   Touch(*item);
   EXPECT_EQ(shown, "English Item_other text");
   EXPECT_FALSE(item->gameObject()->activeSelf());
-  EXPECT_EQ(Inventory::instance().GetEmptySlotCount(), 0) << "both drops went in";
+  EXPECT_TRUE(Inventory::instance().ExistItem("item_gem"));
+  EXPECT_TRUE(Inventory::instance().ExistItem("item_shell"));
+  EXPECT_EQ(Inventory::instance().GetEmptySlotCount(), 0);
 }
 
-TEST_F(ObjTest, RoomEightsRulerFreesItsOwnSlotForTheKey) {
+TEST_F(ObjTest, RoomEightsRulerFreesItsOwnSlotButIsNotUsedUpForDropsThatWouldNotFit) {
+  // The key drops two items here. With the ruler in use and every slot filled, the ruler's
+  // slot alone is not enough: the ruler stays held and in use. One more free slot is.
   Obj_Item* key = nullptr;
   EnterRoom(8, [&](engine::GameObject& bg) {
     key = AddObject<Obj_Item>(bg, "Item_key", ConditionPhase::One);
@@ -130,9 +138,17 @@ TEST_F(ObjTest, RoomEightsRulerFreesItsOwnSlotForTheKey) {
   full.push_back("item_ruler");
   Hold(full, "item_ruler");
   Touch(*key);
+  EXPECT_TRUE(key->IsExist());
+  EXPECT_TRUE(Inventory::instance().IsUsingItem("item_ruler"));
+  EXPECT_EQ(key->m_conditionPhase, ConditionPhase::One);
+  EXPECT_EQ(shown, "English inventory full");
+
+  Inventory::instance().RemoveItem("item_filler");
+  Touch(*key);
   EXPECT_FALSE(key->IsExist());
   EXPECT_FALSE(Inventory::instance().ExistItem("item_ruler"));
   EXPECT_TRUE(Inventory::instance().ExistItem("item_gem"));
+  EXPECT_TRUE(Inventory::instance().ExistItem("item_shell"));
 }
 
 TEST_F(ObjTest, AHiddenOrTakenItemIgnoresTouches) {

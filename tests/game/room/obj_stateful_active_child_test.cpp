@@ -204,5 +204,53 @@ TEST_F(StatefulTest, ActiveChildWithoutClipsGetsTheTouchSound) {
   EXPECT_EQ(sounds, Sounds{"touch"});
 }
 
+// The rows that give an item and take nothing for it: with every slot filled the touch does
+// nothing but say so, and the same touch gives the item once a slot is free.
+struct RewardCase {
+  int room;
+  const char* object;
+  ConditionPhase phase;
+  const char* tool;
+  const char* reward;
+};
+
+std::ostream& operator<<(std::ostream& os, const RewardCase& c) {
+  return os << "room " << c.room << " " << c.object;
+}
+
+class FullInventoryRewardTest : public StatefulTest,
+                                public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(FullInventoryRewardTest, KeepsTheRewardAndItsStepUntilThereIsRoom) {
+  const RewardCase& c = GetParam();
+  Obj_ActiveChild* obj = nullptr;
+  EnterRoom(c.room, [&](engine::GameObject& bg) {
+    obj = AddStateful<Obj_ActiveChild>(bg, c.object, c.phase);
+    obj->b_repeatableFind = true;
+  });
+  Sprite(*obj)->enabled(true);
+  std::vector<std::string> held(Inventory::MAX_SLOT_COUNT - 1, "item_coin");
+  held.push_back(c.tool);
+  Hold(held, c.tool);
+
+  Touch(*obj);
+  EXPECT_EQ(shown, "English inventory full");
+  EXPECT_EQ(obj->m_conditionPhase, c.phase);
+  EXPECT_TRUE(finds.found.empty());
+  EXPECT_FALSE(Inventory::instance().ExistItem(c.reward));
+  EXPECT_TRUE(Sprite(*obj)->enabled());
+
+  Inventory::instance().RemoveItem("item_coin");
+  Touch(*obj);
+  EXPECT_EQ(obj->m_conditionPhase, ConditionPhase::None);
+  EXPECT_EQ(finds.found, std::vector<std::string>{c.object});
+  EXPECT_TRUE(Inventory::instance().ExistItem(c.reward));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, FullInventoryRewardTest,
+    ::testing::Values(RewardCase{4, "PictureFrame", One, "item_fabricKnife", "item_note_02"},
+                      RewardCase{9, "Tube", One, "item_pump", "item_medal_2"}));
+
 }  // namespace
 }  // namespace zelloran::testing
