@@ -16,6 +16,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/backend/sdl/SdlSpriteCache.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/render/DrawList.h"
@@ -198,6 +199,35 @@ TEST_F(SdlRender, ScreenshotShowsSpriteShapesAndTextOfEveryScript) {
     EXPECT_GT(static_cast<float>(right) - box.x, width * 0.85f) << kSamples[i].text;
     EXPECT_LT(static_cast<float>(right) - box.x, width + 2) << kSamples[i].text;
   }
+}
+
+// On a busy machine the rasterising time of a frame runs out, and the mirrored copy is drawn
+// for a frame with the raster of the large one. No time at all forces that on every frame:
+// a screenshot still shows each picture at its own size, before and after the present.
+TEST_F(SdlRender, AScreenshotNeverShowsAPictureStandingInForAnother) {
+  auto* dev = static_cast<SdlRenderDevice*>(backend->renderDevice());
+  const auto exact = dir.path() / "exact.png";
+  dev->sprites().exact(true);
+  dev->Submit(frame());
+  ASSERT_TRUE(dev->SaveScreenshot(exact.string()));
+
+  backend.reset();
+  SdlBackendOptions o;
+  o.width = 800;
+  o.height = 600;
+  o.headless = true;
+  o.dataDirOverride = dir.path() / "data";
+  backend = std::make_unique<SdlBackend>(o);
+  dev = static_cast<SdlRenderDevice*>(backend->renderDevice());
+  dev->sprites().rasterBudgetSeconds(0);
+  dev->Submit(frame());
+  const auto before = dir.path() / "busy-before.png";
+  ASSERT_TRUE(dev->SaveScreenshot(before.string()));
+  backend->Present();
+  const auto after = dir.path() / "busy-after.png";
+  ASSERT_TRUE(dev->SaveScreenshot(after.string()));
+  EXPECT_TRUE(Picture(before).same(Picture(exact)));
+  EXPECT_TRUE(Picture(after).same(Picture(exact)));
 }
 
 // Ink alone would not tell a glyph from a missing-glyph box: ask the face itself.

@@ -93,6 +93,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
     }
   }
   SDL_RenderSetClipRect(m_renderer, nullptr);
+  m_approximate = m_sprites->stoodIn();
   m_sprites->EndFrame();
   m_text->EndFrame();
 }
@@ -150,8 +151,13 @@ void SdlRenderDevice::DrawRect(const DrawCommand& cmd) {
 }
 
 bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
-  if (m_presented) {
+  // A picture read back is the settled frame: drawn again when the buffer no longer holds it
+  // or holds it with stand-ins, and then with every picture at its own size, so that the
+  // same frame gives the same pixels however busy the machine is.
+  if (m_presented || m_approximate) {
+    m_sprites->exact(true);
     Draw(m_last);
+    m_sprites->exact(false);
     m_presented = false;
   }
   if (m_width <= 0 || m_height <= 0) return false;

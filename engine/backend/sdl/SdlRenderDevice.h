@@ -53,6 +53,7 @@ class SdlRenderDevice : public RenderDevice {
   bool m_submitted = false;  // a list was drawn since the last present
   bool m_presented = false;  // the back buffer no longer holds m_last
   bool m_lazy = false;       // lists are kept, and drawn only to be read
+  bool m_approximate = false;  // the buffer's frame drew some picture with a stand-in
 };
 
 }  // namespace engine

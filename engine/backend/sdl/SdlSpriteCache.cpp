@@ -23,10 +23,6 @@ namespace engine {
 namespace {
 
 constexpr float kStepRatio = 1.1f;
-// Rasterising a large SVG takes milliseconds; past this much in one frame, pictures that
-// already have a texture at another size make do with it until a later frame.
-constexpr double kRasterBudgetSeconds = 0.008;
-
 // Rasters of SVG files are kept on disk between runs: decoding a PNG is several times
 // cheaper than rasterising the vector picture again, which matters most at start-up.
 // The name carries the source's path, size and time, so an edited picture is redrawn.
@@ -114,7 +110,10 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(const Sprite& sprite, float drawnW, 
     scale = std::max(scale, 1.0f / std::min(w, h));  // at least a pixel each way
     const int step = Step(scale);
     e = reusable(file, step, scale);
-    if (!e && m_rasterSeconds > kRasterBudgetSeconds) e = nearest(file, step);
+    if (!e && !m_exact && m_rasterSeconds > m_rasterBudget) {
+      e = nearest(file, step);
+      if (e) m_stoodIn = true;
+    }
     if (!e) e = rasterise(sprite, file, step);
   }
   if (!e) return {};
@@ -235,6 +234,7 @@ void SdlSpriteCache::EndFrame() {
   }
   ++m_frame;
   m_rasterSeconds = 0;
+  m_stoodIn = false;
 }
 
 }  // namespace engine

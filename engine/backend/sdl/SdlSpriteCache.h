@@ -19,6 +19,10 @@ namespace engine {
 
 class SdlSpriteCache {
  public:
+  // Rasterising a large SVG takes milliseconds; past this much in one frame, pictures that
+  // already have a texture at another size make do with it until a later frame.
+  static constexpr double kRasterBudgetSeconds = 0.008;
+
   struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
@@ -34,6 +38,14 @@ class SdlSpriteCache {
   Texture Get(const Sprite& sprite, float drawnW, float drawnH);
   // Ends a frame: drops the least recently drawn textures beyond the budget.
   void EndFrame();
+
+  // Past the frame's rasterising time, a picture that has a raster at another size is drawn
+  // with it for the frame (a stand-in) instead of waiting for its own. Exact drawing, for
+  // frames that are read, never stands in.
+  void exact(bool b) { m_exact = b; }
+  void rasterBudgetSeconds(double s) { m_rasterBudget = s; }
+  // Whether this frame (since the last EndFrame) drew any picture with a stand-in.
+  bool stoodIn() const { return m_stoodIn; }
 
   size_t bytes() const { return m_bytes; }
   size_t textureCount() const;
@@ -62,6 +74,9 @@ class SdlSpriteCache {
 
   SDL_Renderer* m_renderer;
   size_t m_budget;
+  double m_rasterBudget = kRasterBudgetSeconds;
+  bool m_exact = false;
+  bool m_stoodIn = false;
   size_t m_bytes = 0;
   int m_maxSide = 4096;
   uint64_t m_frame = 1;
