@@ -2,6 +2,9 @@
 // texts. Everything per room is read below the element named after the current scene.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "game/core/LoadingSceneManager.h"
@@ -19,15 +22,36 @@ Message ReadMessage(pugi::xml_node node) {
   return m;
 }
 
+// The 1-based line of byte `offset` in `text`.
+int LineAt(std::string_view text, ptrdiff_t offset) {
+  const size_t end = std::min(static_cast<size_t>(std::max<ptrdiff_t>(offset, 0)), text.size());
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + end, '\n'));
+}
+
+// A table that is not well-formed is refused whole: pugixml keeps what it read before the
+// fault, and a file cut short would otherwise serve its first rooms and silently lack the
+// rest. The log line names the file and line, the way an editor shows them.
 void LoadTable(const char* name, pugi::xml_document& doc) {
+  doc.reset();
+  const std::string file = fmt::format("tables/{}.xml", name);
   const std::optional<std::string> text = engine::Resources::LoadText(name);
   if (!text) {
-    engine::Log::error("content table {} is missing", name);
+    engine::Log::error("{}: the content table is missing", file);
     return;
   }
-  if (pugi::xml_parse_result r = doc.load_buffer(text->data(), text->size()); !r)
-    engine::Log::error("content table {} is not well-formed: {} at byte {}", name, r.description(),
-                       r.offset);
+  if (pugi::xml_parse_result r = doc.load_buffer(text->data(), text->size()); !r) {
+    doc.reset();
+    engine::Log::error("{}:{}: the content table is not well-formed ({}); it is refused", file,
+                       LineAt(*text, r.offset), r.description());
+    return;
+  }
+  if (std::string_view(doc.document_element().name()) != name) {
+    const int line = doc.document_element() ? LineAt(*text, doc.document_element().offset_debug())
+                                            : LineAt(*text, static_cast<ptrdiff_t>(text->size()));
+    doc.reset();
+    engine::Log::error("{}:{}: the content table has no <{}> root element; it is refused", file,
+                       line, name);
+  }
 }
 
 // The current room's part of a content document.
