@@ -143,6 +143,8 @@ class XmlManager {
   std::vector<Message> LoadEmptyMessage() const;
   int GetItemDataCount() const;
   std::string LoadItemDataByIndex(int index, const std::string& data) const;
+  // "tables/ItemData.xml:LINE" of the current room's item row `index`, for error messages.
+  std::string ItemDataPlace(int index) const;
   std::string LoadItemNoteData(const std::string& itemName, const std::string& language) const;
   int LoadItemCombinationRecipeCount(const std::string& itemName) const;
   std::string LoadItemCombinationData(const std::string& itemName, int index,
@@ -179,6 +181,7 @@ class XmlManager {
   pugi::xml_document storyData_xmlDoc;
   pugi::xml_document objectData_xmlDoc;
   pugi::xml_document itemData_xmlDoc;
+  std::vector<size_t> itemData_newlines;  // where each line of the item table ends
   pugi::xml_document puzzleData_xmlDoc;
   pugi::xml_document shopData_xmlDoc;
   pugi::xml_document textData_xmlDoc;

@@ -31,8 +31,9 @@ int LineAt(std::string_view text, ptrdiff_t offset) {
 // A table that is not well-formed is refused whole: pugixml keeps what it read before the
 // fault, and a file cut short would otherwise serve its first rooms and silently lack the
 // rest. The log line names the file and line, the way an editor shows them.
-void LoadTable(const char* name, pugi::xml_document& doc) {
+void LoadTable(const char* name, pugi::xml_document& doc, std::vector<size_t>* newlines = nullptr) {
   doc.reset();
+  if (newlines) newlines->clear();
   const std::string file = fmt::format("tables/{}.xml", name);
   const std::optional<std::string> text = engine::Resources::LoadText(name);
   if (!text) {
@@ -51,7 +52,11 @@ void LoadTable(const char* name, pugi::xml_document& doc) {
     doc.reset();
     engine::Log::error("{}:{}: the content table has no <{}> root element; it is refused", file,
                        line, name);
+    return;
   }
+  if (newlines)
+    for (size_t i = 0; i < text->size(); ++i)
+      if ((*text)[i] == '\n') newlines->push_back(i);
 }
 
 // The current room's part of a content document.
@@ -93,7 +98,7 @@ std::string RoomElementName(int roomNumber) { return fmt::format("Room_0{:02}", 
 void XmlManager::LoadContentTables() {
   LoadTable("StoryData", storyData_xmlDoc);
   LoadTable("ObjectData", objectData_xmlDoc);
-  LoadTable("ItemData", itemData_xmlDoc);
+  LoadTable("ItemData", itemData_xmlDoc, &itemData_newlines);
   LoadTable("PuzzleData", puzzleData_xmlDoc);
   LoadTable("ShopData", shopData_xmlDoc);
   LoadTable("TextData", textData_xmlDoc);
@@ -148,6 +153,15 @@ std::vector<Message> XmlManager::LoadEmptyMessage() const {
 
 int XmlManager::GetItemDataCount() const {
   return ElementCount(RoomPart(itemData_xmlDoc, "ItemData").child("ItemData"));
+}
+
+std::string XmlManager::ItemDataPlace(int index) const {
+  const pugi::xml_node row = ElementAt(RoomPart(itemData_xmlDoc, "ItemData").child("ItemData"), index);
+  const ptrdiff_t offset = row ? row.offset_debug() : -1;
+  if (offset < 0) return "tables/ItemData.xml";
+  const auto before = std::lower_bound(itemData_newlines.begin(), itemData_newlines.end(),
+                                       static_cast<size_t>(offset));
+  return fmt::format("tables/ItemData.xml:{}", 1 + (before - itemData_newlines.begin()));
 }
 
 std::string XmlManager::LoadItemDataByIndex(int index, const std::string& data) const {

@@ -99,8 +99,8 @@ void ItemDataBase::LoadData() {
     else
       fault = CheckTypedRows(store, item.name, *type);
     if (!fault.empty()) {
-      engine::Log::error("item table of {} refused, row {} (\"{}\"): {}",
-                         LoadingSceneManager::GetCurrentSceneName(), index, item.name, fault);
+      engine::Log::error("{}: item table of {} refused (\"{}\"): {}", store.ItemDataPlace(index),
+                         LoadingSceneManager::GetCurrentSceneName(), item.name, fault);
       return;
     }
     item.id = *id;

@@ -2,6 +2,10 @@
 // pictures by item number, and refusing a broken table as a whole.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "tests/game/items/ItemTestSupport.h"
 
 namespace zelloran::testing {
@@ -156,7 +160,20 @@ TEST_P(BrokenItemTableTest, IsRefusedAsAWholeWithOneLineNamingRoomAndRow) {
   EXPECT_FALSE(catalogue->ExistItem("item_cup"));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(GetParam().room), std::string::npos) << errors[0];
-  EXPECT_NE(errors[0].find("row 1"), std::string::npos) << errors[0];
+  // The message points at the faulty second row, by file and line as an editor shows it.
+  std::ifstream table(std::filesystem::path(ZELLORAN_TEST_CONTENT) / "tables" / "ItemData.xml");
+  std::string line;
+  int number = 0, faulty = 0;
+  bool inRoom = false;
+  while (faulty == 0 && std::getline(table, line)) {
+    ++number;
+    if (line.find(std::string("<") + GetParam().room + ">") != std::string::npos) inRoom = true;
+    if (inRoom && line.find("<Item_2 ") != std::string::npos) faulty = number;
+  }
+  ASSERT_GT(faulty, 0);
+  EXPECT_NE(errors[0].find("tables/ItemData.xml:" + std::to_string(faulty) + ":"),
+            std::string::npos)
+      << errors[0];
   EXPECT_NE(errors[0].find(GetParam().fault), std::string::npos) << errors[0];
 
   Inventory::instance().AddItem("item_coin", true);
