@@ -10,7 +10,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/UIManager.h"
@@ -155,14 +154,27 @@ void CameraController::LimitPos() {
 }
 
 void CameraController::Move() {
-  const float width = static_cast<float>(engine::RenderSystem::screenWidth());
-  const float height = static_cast<float>(engine::RenderSystem::screenHeight());
-  const float factor =
-      (WORK_RESOLUTION.x / width + WORK_RESOLUTION.y / height) * 0.5f * kPanUnitsPerReferencePixel;
+  if (!m_cam) return;
   const engine::Touch touch = engine::Input::GetTouch(0);
   const engine::Vector2 p = touch.position - touch.deltaPosition;
-  const engine::Vector2 pan = (touchBeganPoint - p) * factor;
-  gameObject()->Translate({pan.x, pan.y, 0});
+  // The drag as the camera sees it, in world units. On the 1920 x 1080 screen the rooms are
+  // laid out for, a pixel of drag pans kPanUnitsPerReferencePixel: the view then moves a
+  // little more than the finger (1.28 times when zoomed). Measured on the screen, the same
+  // share of the finger's travel holds on every screen shape and size.
+  const engine::Vector3 from = m_cam->ScreenToWorldPoint({touchBeganPoint.x, touchBeganPoint.y, 0});
+  const engine::Vector3 to = m_cam->ScreenToWorldPoint({p.x, p.y, 0});
+  const float worldUnitsPerReferencePixel = 2 * m_cam->orthographicSize / WORK_RESOLUTION.y;
+  const float gain = kPanUnitsPerReferencePixel / worldUnitsPerReferencePixel;
+  // The camera's position is kept under the room, whose scale is stretched to the screen
+  // across but not up: bring the world step into the room's space through its actual
+  // transform.
+  engine::Vector3 step{(from.x - to.x) * gain, (from.y - to.y) * gain, 0};
+  if (const engine::GameObject* room = gameObject()->parent()) {
+    const engine::Vector3 origin = room->InverseTransformPoint({});
+    const engine::Vector3 moved = room->InverseTransformPoint(step);
+    step = {moved.x - origin.x, moved.y - origin.y, 0};
+  }
+  gameObject()->Translate(step);
   LimitPos();
   touchBeganPoint = p;
 }

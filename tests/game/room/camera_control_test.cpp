@@ -287,6 +287,97 @@ TEST_F(CameraTest, APanFollowsTheFingerOneFrameLate) {
   EXPECT_EQ(key->finds + table->finds, 0);
 }
 
+// The room is laid out for 16:9 and its parent is stretched to the screen, so a drag must
+// be measured on the screen, not in the room's own units.
+struct ScreenShape {
+  const char* name;
+  int width, height;
+};
+constexpr ScreenShape kScreenShapes[] = {
+    {"16:9", 1920, 1080},
+    {"4:3", 1024, 768},
+    {"wide", 2560, 1080},
+    {"portrait", 800, 1280},
+};
+
+TEST_F(CameraTest, AZoomedDragMovesTheRoomTheSameShareOfTheFingersTravelOnEveryScreenShape) {
+  // On the 1920 x 1080 layout screen a pixel pans 0.008 units, and the zoomed view shows 160
+  // pixels a unit: a grabbed point moves 1.28 times as far as the finger, in the finger's
+  // direction. The same must hold on every other screen.
+  const float kShare = 0.008f * 160;
+  for (const ScreenShape& shape : kScreenShapes) {
+    for (const int pointer : {0, 1}) {
+      SCOPED_TRACE(std::string(shape.name) + (pointer == 0 ? ", mouse" : ", finger"));
+      Build(shape.width, shape.height);
+      const Vector2 centre{shape.width / 2.0f, shape.height / 2.0f};
+      Tap(centre);
+      ASSERT_EQ(cam->state(), State::Zoom);
+      const engine::GameObject* room = cam->gameObject()->parent();
+
+      // Grab the room a little off the centre and drag it right and down, each frame far
+      // enough to count as a drag, the whole way well inside the pan limits.
+      const Vector2 step{30, -24};
+      const Vector2 start = centre - Vector2{60, -40};
+      Vector2 finger = start;
+      const Vector3 grabbed =
+          room->InverseTransformPoint(camera->ScreenToWorldPoint({finger.x, finger.y, 0}));
+      Down(pointer, finger);
+      Vector2 previous = finger;
+      for (int frame = 0; frame < 6; ++frame) {
+        previous = finger;
+        finger += step;
+        MoveTo(pointer, finger);
+      }
+      // The pan trails the finger by one frame: it has covered the travel up to the frame
+      // before.
+      const Vector3 seen = camera->WorldToScreenPoint(room->TransformPoint(grabbed));
+      EXPECT_NEAR(seen.x - start.x, (previous.x - start.x) * kShare, 1.0f);
+      EXPECT_NEAR(seen.y - start.y, (previous.y - start.y) * kShare, 1.0f);
+      Up(pointer, finger);
+      Frames(1);
+      EXPECT_EQ(cam->state(), State::Zoom);
+      EXPECT_EQ(key->finds + table->finds, 0) << "a drag is not a tap";
+    }
+  }
+}
+
+TEST_F(CameraTest, APanStopsWithTheRoomsEdgeAtTheScreensEdgeOnEveryScreenShape) {
+  // The room's overview spans 5.4 units up and down, and 16:9 of that across.
+  const float halfWidth = 5.4f * CameraController::WORK_ASPECT;
+  const float halfHeight = 5.4f;
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    Build(shape.width, shape.height);
+    const Vector2 centre{shape.width / 2.0f, shape.height / 2.0f};
+    Tap(centre);
+    ASSERT_EQ(cam->state(), State::Zoom);
+    const engine::GameObject* room = cam->gameObject()->parent();
+    auto onScreen = [&](Vector2 local) {
+      return camera->WorldToScreenPoint(room->TransformPoint({local.x, local.y, 0}));
+    };
+    // Two sweeps across most of the screen, more than the zoomed view can travel.
+    const Vector2 low{shape.width * 0.1f, shape.height * 0.1f};
+    const Vector2 high{shape.width * 0.9f, shape.height * 0.9f};
+    auto sweep = [&](Vector2 from, Vector2 to) {
+      for (int pass = 0; pass < 2; ++pass) {
+        Down(0, from);
+        for (int i = 1; i <= 16; ++i) MoveTo(0, from + (to - from) * (i / 16.0f));
+        Up(0, to);
+      }
+    };
+    // The finger sweeps right and up: the view goes to the room's bottom-left corner.
+    sweep(low, high);
+    Vector3 corner = onScreen({-halfWidth, -halfHeight});
+    EXPECT_NEAR(corner.x, 0, 1.0f);
+    EXPECT_NEAR(corner.y, 0, 1.0f);
+    // Then left and down: the top-right corner.
+    sweep(high, low);
+    corner = onScreen({halfWidth, halfHeight});
+    EXPECT_NEAR(corner.x, shape.width, 1.0f);
+    EXPECT_NEAR(corner.y, shape.height, 1.0f);
+  }
+}
+
 TEST_F(CameraTest, AfterASecondFingerTheRemainingFingerIsIgnoredUntilAllAreUp) {
   struct Case {
     bool zoomed;
