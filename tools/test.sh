@@ -8,3 +8,11 @@ bash tools/setup-deps.sh
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci --output-on-failure -j "$(nproc)"
+
+# In CI (or when asked for), the same suite again under AddressSanitizer and UBSan, in
+# build-asan: a leak, an overflow or undefined behaviour fails the run.
+if [ "${CI:-}" = true ] || [ "${ZELLORAN_SANITIZE:-}" = 1 ]; then
+  cmake --preset asan
+  cmake --build --preset asan
+  ctest --preset asan --output-on-failure -j "$(nproc)"
+fi
