@@ -16,3 +16,8 @@ if [ "${CI:-}" = true ] || [ "${ZELLORAN_SANITIZE:-}" = 1 ]; then
   cmake --build --preset asan
   ctest --preset asan --output-on-failure -j "$(nproc)"
 fi
+
+# In CI, with clang at hand, each libFuzzer harness of tests/fuzz for 30 seconds.
+if [ "${CI:-}" = true ] && command -v clang++ >/dev/null; then
+  bash tools/fuzz.sh 30
+fi
