@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/FindInActiveScene.h"
 #include "game/progress/HintMangager.h"
 #include "game/progress/QuestManager.h"
 #include "game/progress/Tutorial.h"
@@ -19,17 +20,6 @@
 #include "game/room/UI_AskPopup.h"
 
 namespace zelloran {
-namespace {
-
-template <typename T>
-T* FindInActiveScene() {
-  if (!engine::Engine::exists()) return nullptr;
-  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  return scene ? scene->FindObjectOfType<T>(true) : nullptr;
-}
-
-}  // namespace
-
 void RegisterProgressComponents(engine::ComponentRegistry& registry) {
   registry.add<UI_Hint>([](UI_Hint& h, engine::FieldReader& f) {
     ReadUIFields(h, f);

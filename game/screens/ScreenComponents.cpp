@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/FindInActiveScene.h"
 #include "game/room/Effect_CrossFade.h"
 #include "game/room/RoomUIComponents.h"
 #include "game/room/UI_AskPopup.h"
@@ -24,13 +25,6 @@
 
 namespace zelloran {
 namespace {
-
-template <typename T>
-T* FindInActiveScene() {
-  if (!engine::Engine::exists()) return nullptr;
-  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  return scene ? scene->FindObjectOfType<T>(true) : nullptr;
-}
 
 template <size_t N>
 void ReadSprites(engine::FieldReader& f, std::string_view name,

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/FindInActiveScene.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
 #include "game/room/RoomUIComponents.h"
@@ -24,17 +25,6 @@
 #include "game/services/UI_Achievements.h"
 
 namespace zelloran {
-namespace {
-
-template <typename T>
-T* FindInActiveScene() {
-  if (!engine::Engine::exists()) return nullptr;
-  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  return scene ? scene->FindObjectOfType<T>(true) : nullptr;
-}
-
-}  // namespace
-
 void RegisterServiceComponents(engine::ComponentRegistry& registry) {
   registry.add<Shop>([](Shop& s, engine::FieldReader& f) {
     ReadUIFields(s, f);
