@@ -24,33 +24,32 @@ void Obj_Item::LoadData() {
   dropItemNames = drops ? SplitItemNames(*drops) : std::vector<std::string>{};
 }
 
+const ItemToolRule* Obj_Item::ToolRuleInUse() const {
+  const int room = GameController::curRoom();
+  const Inventory& inventory = Inventory::instance();
+  for (const ItemToolRule& rule : ItemToolRules())
+    if (rule.room == room && rule.objectName == objectName() &&
+        inventory.IsUsingItem(std::string(rule.tool)))
+      return &rule;
+  return nullptr;
+}
+
 bool Obj_Item::CheckCondition_find() {
   if (m_conditionPhase == ConditionPhase::None) return true;
-  const int room = GameController::curRoom();
-  if (!RoomHasItemToolRules(room)) {
+  if (!RoomHasItemToolRules(GameController::curRoom())) {
     m_conditionPhase = ConditionPhase::None;
     return true;
   }
-  Inventory& inventory = Inventory::instance();
-  for (const ItemToolRule& rule : ItemToolRules()) {
-    if (rule.room != room || rule.objectName != objectName()) continue;
-    const std::string tool(rule.tool);
-    if (!inventory.IsUsingItem(tool)) continue;
-    if (rule.consumesTool) inventory.RemoveItem(tool);
-    return true;
-  }
-  return false;
+  const ItemToolRule* rule = ToolRuleInUse();
+  if (!rule) return false;
+  if (rule->consumesTool) Inventory::instance().RemoveItem(std::string(rule->tool));
+  return true;
 }
 
 int Obj_Item::SlotsFreedByTool() const {
   if (m_conditionPhase == ConditionPhase::None) return 0;
-  const int room = GameController::curRoom();
-  const Inventory& inventory = Inventory::instance();
-  for (const ItemToolRule& rule : ItemToolRules())
-    if (rule.room == room && rule.objectName == objectName() && rule.consumesTool &&
-        inventory.IsUsingItem(std::string(rule.tool)))
-      return 1;
-  return 0;
+  const ItemToolRule* rule = ToolRuleInUse();
+  return rule && rule->consumesTool ? 1 : 0;
 }
 
 void Obj_Item::Find() {

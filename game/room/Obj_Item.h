@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/room/Obj.h"
+#include "game/room/ObjRules.h"
 
 namespace zelloran {
 
@@ -29,6 +30,8 @@ class Obj_Item : public Obj {
   void Start() override;
 
  private:
+  // The room's rule for this object whose tool is in use, or nullptr.
+  const ItemToolRule* ToolRuleInUse() const;
   // 1 when taking this object uses up the tool in use (and so frees its slot), else 0.
   int SlotsFreedByTool() const;
 };
