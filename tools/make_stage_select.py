@@ -158,26 +158,26 @@ def quest_row(i):
 """
 
 
-def quest_panel():
-    rows = "".join(quest_row(i) for i in range(QUESTS))
-    paths = ",".join("Canvas/QuestPanel/Body/List/Content/Quest_%02d" % i for i in range(QUESTS))
-    height = QUESTS * ROW_H + (QUESTS - 1) * ROW_GAP
-    return f"""    <Object name="QuestPanel" layer="UI" active="false">
+def list_panel(name, manager, panel_sprite, title_key, row_prefix, count, row):
+    """A full-screen panel with a title, a close button and a scrolling list of `count`
+    rows; `manager` is the panel's component line, given the rows' paths."""
+    rows = "".join(row(i) for i in range(count))
+    paths = ",".join(f"Canvas/{name}/Body/List/Content/{row_prefix}_%02d" % i
+                     for i in range(count))
+    height = count * ROW_H + (count - 1) * ROW_GAP
+    return f"""    <Object name="{name}" layer="UI" active="false">
       <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
       <Image color="0,0,0,0.55"/>
-      <UI_Quest enable_audioClip="panel_open" quest_obj_trs="{paths}"
-                progress_sprite="progress/quest_btn_progress"
-                clearAble_sprite="progress/quest_btn_collect"
-                clear_sprite="progress/quest_btn_done" getReward_audioClip="success"/>
+{manager(paths)}
       <Object name="Body" layer="UI">
         <RectTransform anchoredPosition="0,-20" sizeDelta="1100,900"/>
-        <Image sprite="progress/quest_panel"/>
+        <Image sprite="{panel_sprite}"/>
         <Object name="Title" layer="UI">
           <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="0,-65"
                          sizeDelta="-300,100"/>
           <Text fontSize="56" bestFit="true" minSize="28" maxSize="56"
                 alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
-          <TableText key="Quest_Title"/>
+          <TableText key="{title_key}"/>
         </Object>
         <Object name="Close" layer="UI">
           <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="-70,-65"
@@ -188,7 +188,7 @@ def quest_panel():
         <Object name="List" layer="UI">
           <RectTransform anchoredPosition="0,-60" sizeDelta="1000,700"/>
           <Image color="0,0,0,0"/>
-          <ScrollRect content="Canvas/QuestPanel/Body/List/Content" horizontal="false"/>
+          <ScrollRect content="Canvas/{name}/Body/List/Content" horizontal="false"/>
           <Object name="Content" layer="UI">
             <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" pivot="0.5,1"
                            sizeDelta="1000,{height}"/>
@@ -199,6 +199,16 @@ def quest_panel():
       </Object>
     </Object>
 """
+
+
+def quest_panel():
+    return list_panel(
+        "QuestPanel",
+        lambda paths: f"""      <UI_Quest enable_audioClip="panel_open" quest_obj_trs="{paths}"
+                progress_sprite="progress/quest_btn_progress"
+                clearAble_sprite="progress/quest_btn_collect"
+                clear_sprite="progress/quest_btn_done" getReward_audioClip="success"/>""",
+        "progress/quest_panel", "Quest_Title", "Quest", QUESTS, quest_row)
 
 
 ACHIEVEMENTS = 24
@@ -232,46 +242,12 @@ def achievement_row(i):
 
 
 def achievements_panel():
-    rows = "".join(achievement_row(i) for i in range(ACHIEVEMENTS))
-    paths = ",".join("Canvas/AchievementsPanel/Body/List/Content/Ach_%02d" % i
-                     for i in range(ACHIEVEMENTS))
-    height = ACHIEVEMENTS * ROW_H + (ACHIEVEMENTS - 1) * ROW_GAP
     badges = ",".join("services/ach_badge_" + b for b in ("room", "video", "hint", "film"))
-    return f"""    <Object name="AchievementsPanel" layer="UI" active="false">
-      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
-      <Image color="0,0,0,0.55"/>
-      <UI_Achievements enable_audioClip="panel_open" rows="{paths}"
-                       locked_sprite="services/ach_badge_locked" badge_sprites="{badges}"/>
-      <Object name="Body" layer="UI">
-        <RectTransform anchoredPosition="0,-20" sizeDelta="1100,900"/>
-        <Image sprite="services/ach_panel"/>
-        <Object name="Title" layer="UI">
-          <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="0,-65"
-                         sizeDelta="-300,100"/>
-          <Text fontSize="56" bestFit="true" minSize="28" maxSize="56"
-                alignment="MiddleCenter" color="{CREAM}" raycastTarget="false"/>
-          <TableText key="Ach_Title"/>
-        </Object>
-        <Object name="Close" layer="UI">
-          <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="-70,-65"
-                         sizeDelta="110,110"/>
-          <Image sprite="ui/btn_close"/>
-          <Button clickTarget="../.." clickMessage="Close"/>
-        </Object>
-        <Object name="List" layer="UI">
-          <RectTransform anchoredPosition="0,-60" sizeDelta="1000,700"/>
-          <Image color="0,0,0,0"/>
-          <ScrollRect content="Canvas/AchievementsPanel/Body/List/Content" horizontal="false"/>
-          <Object name="Content" layer="UI">
-            <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" pivot="0.5,1"
-                           sizeDelta="1000,{height}"/>
-            <GridLayoutGroup cellSize="1000,{ROW_H}" spacing="0,{ROW_GAP}"
-                             constraint="FixedColumnCount" constraintCount="1"/>
-{rows}          </Object>
-        </Object>
-      </Object>
-    </Object>
-"""
+    return list_panel(
+        "AchievementsPanel",
+        lambda paths: f"""      <UI_Achievements enable_audioClip="panel_open" rows="{paths}"
+                       locked_sprite="services/ach_badge_locked" badge_sprites="{badges}"/>""",
+        "services/ach_panel", "Ach_Title", "Ach", ACHIEVEMENTS, achievement_row)
 
 
 def tutorial_step(k, anchor, target, finger, bubble, key, button_size, click, extra="",
