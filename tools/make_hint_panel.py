@@ -76,6 +76,7 @@ def prefab():
     <Object name="Body" layer="UI">
       <RectTransform anchoredPosition="0,-10" sizeDelta="1640,940"/>
       <Image sprite="{P}hint_panel"/>
+      <FitInParent margin="24,24"/>
       <Object name="Buttons" layer="UI">
         <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="-60,-75"
                        sizeDelta="-260,120"/>

@@ -13,6 +13,9 @@ def ind(text, n):
     return "\n".join(("  " * n + line) if line else line for line in text.split("\n"))
 
 
+FIT = '<FitInParent margin="24,24"/>'
+
+
 def obj(name, rect, comps="", children="", active=True):
     act = '' if active else ' active="false"'
     inner = f"<RectTransform {rect}/>"
@@ -73,7 +76,8 @@ def paths(fmt, items):
 
 
 def prefab(name, comment, component, body_rect, body_sprite, widgets):
-    body = obj("Body", body_rect, image(S + body_sprite), widgets + "\n" + close_button())
+    # The body keeps itself inside screens narrower or shorter than 16:9.
+    body = obj("Body", body_rect, image(S + body_sprite) + "\n" + FIT, widgets + "\n" + close_button())
     root = obj(name, 'anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"',
                '<Image color="0,0,0,0.6"/>\n' + component, body, active=False)
     text = f"<!-- {comment} -->\n<Prefab>\n{ind(root, 1)}\n</Prefab>\n"

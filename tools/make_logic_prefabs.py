@@ -20,7 +20,9 @@ def root_open(name, comment, component):
 def body_open(size, sprite):
     return (f'    <Object name="Body" layer="UI">\n'
             f'      <RectTransform anchoredPosition="0,-80" sizeDelta="{size}"/>\n'
-            f'      <Image sprite="{sprite}"/>\n')
+            f'      <Image sprite="{sprite}"/>\n'
+            # The body keeps itself inside screens narrower or shorter than 16:9.
+            f'      <FitInParent margin="24,24"/>\n')
 
 CLOSE = ('      <Object name="Close" layer="UI">\n'
          '        <RectTransform anchorMin="1,1" anchorMax="1,1" anchoredPosition="-40,-40"\n'

@@ -172,6 +172,7 @@ def list_panel(name, manager, panel_sprite, title_key, row_prefix, count, row):
       <Object name="Body" layer="UI">
         <RectTransform anchoredPosition="0,-20" sizeDelta="1100,900"/>
         <Image sprite="{panel_sprite}"/>
+        <FitInParent margin="24,24"/>
         <Object name="Title" layer="UI">
           <RectTransform anchorMin="0,1" anchorMax="1,1" anchoredPosition="0,-65"
                          sizeDelta="-300,100"/>

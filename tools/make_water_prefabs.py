@@ -49,6 +49,8 @@ def prefab(name, cups, xs, header):
     out.append('    <Object name="Body" layer="UI">')
     out.append('      <RectTransform anchoredPosition="0,-80" sizeDelta="1500,800"/>')
     out.append(f'      <Image sprite="{W}panel_bg"/>')
+    # The body keeps itself inside screens narrower or shorter than 16:9.
+    out.append('      <FitInParent margin="24,24"/>')
     out.append('      <Object name="Tap" layer="UI">')
     out.append('        <RectTransform anchoredPosition="-520,82" sizeDelta="300,260"/>')
     out.append(f'        <Image sprite="{W}tap"/>')

@@ -60,9 +60,38 @@ void dumpScene(const Scene& scene, std::string& out) {
   for (const auto& root : scene.roots()) dumpObject(*root, 1, out);
 }
 
+std::string objectPath(const GameObject* obj) {
+  std::string path = obj->name();
+  for (const GameObject* p = obj->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+// The shown UI elements that reach past the screen's edges (by more than a pixel, which
+// rounding may take): "" when everything the UI shows is on screen.
+std::string uiOutside(int width, int height) {
+  constexpr float kSlack = 1;
+  constexpr size_t kListed = 8;
+  std::string out;
+  size_t count = 0;
+  for (const ShownUIRect& shown : ShownUIRects(width, height)) {
+    const Rect& r = shown.rect;
+    if (r.xMin() >= -kSlack && r.yMin() >= -kSlack && r.xMax() <= width + kSlack &&
+        r.yMax() <= height + kSlack)
+      continue;
+    if (++count > kListed) continue;
+    // Top-left origin, as in a screenshot.
+    out += fmt::format("{}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", out.empty() ? "" : "; ",
+                       objectPath(shown.object), r.x, height - r.yMax(), r.width, r.height);
+  }
+  if (count > kListed) out += fmt::format("; and {} more", count - kListed);
+  return out;
+}
+
 }  // namespace
 
-Driver::Driver(Engine& engine) : m_engine(engine) {}
+Driver::Driver(Engine& engine) : m_engine(engine) {
+  RegisterProbe("ui-outside", [this] { return uiOutside(screenWidth(), screenHeight()); });
+}
 
 GameObject* Driver::Find(std::string_view path) const {
   SceneManager& scenes = m_engine.scenes();

@@ -29,7 +29,7 @@ struct CommandForm {
   double defaultNumber = 0;  // for an omitted optional number
 };
 
-constexpr std::array<CommandForm, 19> kCommands{{
+constexpr std::array<CommandForm, 20> kCommands{{
     {"wait", "s", "wait S"},
     {"frames", "n", "frames N"},
     {"finger", "n", "finger N"},
@@ -43,6 +43,7 @@ constexpr std::array<CommandForm, 19> kCommands{{
     {"expect-scene", "w", "expect-scene NAME"},
     {"expect-active", "w", "expect-active PATH"},
     {"expect-inactive", "w", "expect-inactive PATH"},
+    {"show", "w", "show PATH"},
     {"expect-text", "wt", "expect-text PATH \"TEXT\""},
     {"expect", "wt", "expect PROBE \"VALUE\""},
     {"wait-until", "wt|s", "wait-until PROBE \"VALUE\" [S]", kDefaultWaitSeconds},
@@ -294,6 +295,12 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd, ScriptError& error, bool& q
     const GameObject* obj = object(w[0]);
     if (!obj || obj->activeInHierarchy() != want)
       r = Result::Fail(fmt::format("{} {}", w[0], want ? "active" : "inactive"), activeState(obj));
+  } else if (name == "show") {
+    // A tester's shortcut to a panel that play would reach only after many steps.
+    if (GameObject* obj = object(w[0]))
+      obj->SetActive(true);
+    else
+      r = Result::Fail(fmt::format("an object at {}", w[0]), "none");
   } else if (name == "expect-text") {
     const GameObject* obj = object(w[0]);
     if (!obj) {

@@ -18,6 +18,7 @@ namespace engine {
 
 class Canvas;
 class CanvasGroup;
+class FitInParent;
 class Graphic;
 class LayoutGroup;
 class UITree;
@@ -59,6 +60,7 @@ class RectTransform : public Component {
  private:
   friend class Canvas;
   friend class CanvasGroup;
+  friend class FitInParent;
   friend class Graphic;
   friend class LayoutGroup;
   friend class UITree;
@@ -83,6 +85,7 @@ class RectTransform : public Component {
   Graphic* m_graphic = nullptr;
   CanvasGroup* m_group = nullptr;
   LayoutGroup* m_layout = nullptr;
+  FitInParent* m_fit = nullptr;
   Canvas* m_canvas = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FitInParent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -113,6 +114,11 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     g.interactable = f.b("interactable", g.interactable);
     g.blocksRaycasts = f.b("blocksRaycasts", g.blocksRaycasts);
     ReadEnabled(g, f);
+  });
+  registry.add<FitInParent>([](FitInParent& fit, FieldReader& f) {
+    fit.margin = f.v2("margin", fit.margin);
+    fit.minScale = Mathf::Clamp01(f.f("minScale", fit.minScale));
+    ReadEnabled(fit, f);
   });
   registry.add<Image>([](Image& i, FieldReader& f) {
     if (f.has("sprite")) i.sprite = f.sprite("sprite");

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FitInParent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -125,6 +126,11 @@ void UITree::ChildNode(const UINode& parent, GameObject* child, UINode& out) {
   out.rect = out.rectTransform ? out.rectTransform->Resolve(parent.rect) : parent.rect;
   out.toScreen = parent.toScreen * Affine2::Placement(child->localPosition.xy(),
                                                       child->localRotation, child->localScale.xy());
+  if (const FitInParent* fit = out.rectTransform ? out.rectTransform->m_fit : nullptr;
+      fit && fit->enabled()) {
+    const float s = fit->ScaleFor(parent.rect, child->localPosition.xy(), out.rect);
+    if (s != 1) out.toScreen = out.toScreen * Affine2::Placement({}, 0, {s, s});
+  }
   if (out.rectTransform) ApplyGroup(out, out.rectTransform->m_group);
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kStartDelay = 0.5f;
 constexpr float kCharacterDelay = 0.05f;
+// The speech box's place in the 1080-unit reference layout, from the centre.
+constexpr float kReferenceHalfHeight = 540;
+constexpr float kBoxY = -390;
 
 // Byte offsets just past each character of a UTF-8 text, so that typing never shows half
 // of a Korean or Japanese character.
@@ -49,9 +52,16 @@ void StoryManager::Awake() {
 void StoryManager::SetRectForAd() {
   engine::GameObject* box = gameObject()->child(0);
   if (!box) return;
-  box->localPosition = {0, -390, 0};
-  if (auto* rt = box->GetComponent<engine::RectTransform>())
-    rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 300);
+  auto* rt = box->GetComponent<engine::RectTransform>();
+  if (!rt) {
+    box->localPosition = {0, kBoxY, 0};
+    return;
+  }
+  // Where the reference layout puts the box (kBoxY below the centre of its 1080 units),
+  // held from the bottom edge, so that a shorter canvas keeps it whole.
+  rt->anchorMin.y = rt->anchorMax.y = 0;
+  rt->anchoredPosition = {rt->anchoredPosition.x, kReferenceHalfHeight + kBoxY};
+  rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 300);
 }
 
 void StoryManager::Start() { StartCoroutine(TextBuffer(XmlManager::instance().LoadStoryDatas())); }

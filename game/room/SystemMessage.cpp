@@ -6,6 +6,12 @@
 #include "game/core/XmlManager.h"
 
 namespace zelloran {
+namespace {
+
+constexpr float kReferenceHalfHeight = 540;
+constexpr float kBarY = -490;
+
+}  // namespace
 
 void SystemMessage::Awake() {
   message_text = gameObject()->GetComponentInChildren<engine::Text>(true);
@@ -16,9 +22,16 @@ void SystemMessage::Awake() {
 void SystemMessage::SetRectForAd() {
   engine::GameObject* bar = gameObject()->child(0);
   if (!bar) return;
-  bar->localPosition = {0, -490, bar->localPosition.z};
-  if (auto* rt = bar->GetComponent<engine::RectTransform>())
-    rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 100);
+  auto* rt = bar->GetComponent<engine::RectTransform>();
+  if (!rt) {
+    bar->localPosition = {0, kBarY, bar->localPosition.z};
+    return;
+  }
+  // Where the reference layout puts the bar (kBarY below the centre of its 1080 units),
+  // held from the bottom edge: a canvas shorter than that, on a wider screen, keeps it whole.
+  rt->anchorMin.y = rt->anchorMax.y = 0;
+  rt->anchoredPosition = {rt->anchoredPosition.x, kReferenceHalfHeight + kBarY};
+  rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 100);
 }
 
 void SystemMessage::Show() {

@@ -384,6 +384,23 @@ tap Room/Nothing
             "    Line (inactive parent)\n");
 }
 
+TEST_F(DriverTest, ShowBringsUpAPanelAndTheProbeNamesWhatRunsOffScreen) {
+  std::string err;
+  EXPECT_EQ(Run("show Canvas/Tip\nexpect-active Canvas/Tip/Line\nexpect ui-outside \"\"\n", &err),
+            ScriptRunner::kFinished)
+      << err;
+  EXPECT_EQ(Run("show Canvas/Nothing\n", &err), ScriptRunner::kFailed);
+  EXPECT_EQ(err,
+            "script walk.txt:1: show Canvas/Nothing: expected an object at Canvas/Nothing "
+            "/ found none\n");
+
+  // The button moved half past the left edge of the screen (rows count from the top).
+  auto* rt = engine_->scenes().active()->Find("Canvas/Button")->GetComponent<RectTransform>();
+  rt->anchoredPosition = {-100, -100};
+  driver_->Frames(1);
+  EXPECT_EQ(driver_->Probe("ui-outside"), "Canvas/Button [-100,100 200x100]");
+}
+
 TEST_F(DriverTest, AFailedLineStopsTheScriptWithItsLocationAndFindings) {
   struct Case {
     const char* script;
@@ -398,7 +415,8 @@ TEST_F(DriverTest, AFailedLineStopsTheScriptWithItsLocationAndFindings) {
        "Room/Hidden active / found inactive\n"},
       {"expect taps \"2\"", "script walk.txt:1: expect taps \"2\": expected \"2\" / found \"0\"\n"},
       {"expect films \"2\"",
-       "script walk.txt:1: expect films \"2\": expected a probe named films / found probes taps\n"},
+       "script walk.txt:1: expect films \"2\": expected a probe named films / found probes taps, "
+       "ui-outside\n"},
       {"wait-scene Hall 0.5",
        "script walk.txt:1: wait-scene Hall 0.5: expected scene Hall / found scene Room after "
        "0.5 s\n"},
