@@ -268,7 +268,7 @@ def tutorial_step(k, anchor, target, finger, bubble, key, button_size, click, ex
         <Object name="Shade" layer="UI">
           <RectTransform anchorMin="{a}" anchorMax="{a}" anchoredPosition="{target[0]},{target[1]}"
                          sizeDelta="4000,2400"/>
-          <Image sprite="progress/tutorial_shade"/>
+          <Image sprite="progress/tutorial_shade" surround="0.2314,0.1647,0.1255,0.7"/>
         </Object>
         <Object name="Bubble" layer="UI">
           <RectTransform anchorMin="{a}" anchorMax="{a}" anchoredPosition="{bubble[0]},{bubble[1]}"

@@ -8,7 +8,7 @@ packages=(
   cmake g++ pkg-config ninja-build ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
-  libfontconfig-dev fonts-noto-cjk xvfb xauth
+  libfontconfig-dev fonts-noto-cjk fonts-noto-core xvfb xauth
   libgtest-dev libbenchmark-dev
 )
 

@@ -67,7 +67,8 @@ std::string objectPath(const GameObject* obj) {
 }
 
 // The shown UI elements that reach past the screen's edges (by more than a pixel, which
-// rounding may take): "" when everything the UI shows is on screen.
+// rounding may take): "" when everything the UI shows is on screen. A backdrop that
+// covers the whole screen (a dimmer, a shade with a hole) is meant to run past it.
 std::string uiOutside(int width, int height) {
   constexpr float kSlack = 1;
   constexpr size_t kListed = 8;
@@ -78,6 +79,7 @@ std::string uiOutside(int width, int height) {
     if (r.xMin() >= -kSlack && r.yMin() >= -kSlack && r.xMax() <= width + kSlack &&
         r.yMax() <= height + kSlack)
       continue;
+    if (r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= width && r.yMax() >= height) continue;
     if (++count > kListed) continue;
     // Top-left origin, as in a screenshot.
     out += fmt::format("{}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", out.empty() ? "" : "; ",

@@ -3,6 +3,7 @@
 // The render system fills it from the cameras and canvases; a device turns it into pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 
 namespace engine {
 
-// The regional face of the CJK font family used for text.
-enum class FontFace : uint8_t { Korean, Japanese, SimplifiedChinese, TraditionalChinese };
+// The face text is drawn in: a regional face of the CJK family, or the Latin face for the
+// languages written in Latin and Cyrillic letters, whose punctuation sits on the baseline
+// (the CJK faces centre "…" and the like in the em square).
+enum class FontFace : uint8_t { Korean, Japanese, SimplifiedChinese, TraditionalChinese, Latin };
+inline constexpr size_t kFontFaceCount = 5;
 
 enum class DrawKind : uint8_t { Sprite, Rect, Text };
 
@@ -71,7 +75,9 @@ class FontMetrics {
 };
 
 // Deterministic metrics for the headless backend: every code point of the CJK ranges is
-// one em wide, others about half an em. Good enough for layout tests and best fit.
+// one em wide, others about half an em, in every face (the Latin face falls back to a CJK
+// one for such characters, so they keep their width there). Good enough for layout tests
+// and best fit.
 class ApproximateFontMetrics : public FontMetrics {
  public:
   float LineWidth(const std::string& utf8, float size, FontFace face) override;

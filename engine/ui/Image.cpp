@@ -1,6 +1,7 @@
 // Drawing of images: simple, aspect-kept and filled.
 #include "engine/ui/Image.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ void Image::Draw(const UINode& node, UIDrawContext& ctx) {
       area.width = w;
     }
   }
+  if (surround.a > 0) DrawSurround(node, area, ctx);
   if (type == Type::Simple) {
     DrawPart(node, area, area, c, ctx);
     return;
@@ -57,6 +59,24 @@ void Image::DrawPart(const UINode& node, const Rect& area, const Rect& part, Col
   // The picture's part, with rows counted from its top as in the picture itself.
   cmd->uv = {(part.x - area.x) / area.width, (area.yMax() - part.yMax()) / area.height,
              part.width / area.width, part.height / area.height};
+}
+
+void Image::DrawSurround(const UINode& node, const Rect& area, UIDrawContext& ctx) const {
+  const std::optional<Affine2> toOwn = node.toScreen.Inverse();
+  if (!toOwn) return;
+  // The screen in the element's own space, and the four bands of it around the picture.
+  const Rect s = toOwn->Bounds({0, 0, static_cast<float>(RenderSystem::screenWidth()),
+                                static_cast<float>(ctx.screenHeight)});
+  const Rect bands[4] = {
+      {s.xMin(), s.yMin(), area.xMin() - s.xMin(), s.height},
+      {area.xMax(), s.yMin(), s.xMax() - area.xMax(), s.height},
+      {area.xMin(), s.yMin(), area.width, area.yMin() - s.yMin()},
+      {area.xMin(), area.yMax(), area.width, s.yMax() - area.yMax()},
+  };
+  Color c = surround;
+  c.a *= node.alpha;
+  for (const Rect& band : bands)
+    if (DrawCommand* cmd = AddCommand(DrawKind::Rect, node, band, ctx)) cmd->color = c;
 }
 
 void Image::DrawRadial(const UINode& node, const Rect& area, float amount, Color color,

@@ -26,12 +26,17 @@ class Image : public Graphic {
   float fillAmount = 1;  // 0 … 1, used by Filled images
   // Fits the picture inside the rectangle at its own aspect, placed by the pivot.
   bool preserveAspect = false;
+  // With some opacity, the rest of the screen around the picture is filled with this
+  // colour (times the element's fade): a shade with a window in it still covers a screen
+  // taller or wider than its picture.
+  Color surround{0, 0, 0, 0};
 
   void Draw(const UINode& node, UIDrawContext& ctx) override;
 
  private:
   void DrawPart(const UINode& node, const Rect& area, const Rect& part, Color color,
                 UIDrawContext& ctx) const;
+  void DrawSurround(const UINode& node, const Rect& area, UIDrawContext& ctx) const;
   void DrawRadial(const UINode& node, const Rect& area, float amount, Color color,
                   UIDrawContext& ctx) const;
 };

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-FontFace Text::s_defaultFace = FontFace::Korean;
+// Until the game names a language: most of its languages are written in Latin letters.
+FontFace Text::s_defaultFace = FontFace::Latin;
 
 Text::Text() { raycastTarget = false; }
 
@@ -54,12 +55,8 @@ void Text::useDefaultFace() { m_face.reset(); }
 void Text::Layout(Vector2 box, FontMetrics& fonts) {
   // The face is compared rather than flagged: the default face changes for all texts at once.
   if (!m_dirty && box == m_layoutBox && face() == m_layoutFace && &fonts == m_layoutFonts) return;
-  if (m_bestFit) {
-    m_resolvedSize = FitSize(m_text, style(0), m_minSize, m_maxSize, box, fonts, m_lines);
-  } else {
-    m_resolvedSize = m_fontSize;
-    BreakLines(m_text, style(static_cast<float>(m_fontSize)), box.x, fonts, m_lines);
-  }
+  m_resolvedSize = TextSize(m_text, style(0), {m_fontSize, m_bestFit, m_minSize, m_maxSize}, box,
+                            fonts, m_lines);
   m_dirty = false;
   m_layoutBox = box;
   m_layoutFace = face();

@@ -1,6 +1,7 @@
 // A block of text in a UI rectangle: size or best fit, nine alignments, wrapping, line
-// spacing and the regional face of the font. Layout is measured with the render device's
-// font metrics and kept until the text, a setting, the face or the rectangle's size
+// spacing and the face of the font. A text too large for its rectangle shrinks, down to
+// its minimum size, with or without best fit (see TextSize). Layout is measured with the render
+// device's font metrics and kept until the text, a setting, the face or the rectangle's size
 // changes; each line is drawn as one text command.
 #pragma once
 
@@ -25,6 +26,7 @@ class Text : public Graphic {
   int fontSize() const { return m_fontSize; }
   void fontSize(int size);
   // Best fit: the largest size ≤ maxSize whose lines fit the rectangle, never below minSize.
+  // Without it the text is drawn at fontSize, or smaller (not below minSize) if it must.
   bool bestFit() const { return m_bestFit; }
   void bestFit(bool on);
   int minSize() const { return m_minSize; }

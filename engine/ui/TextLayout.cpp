@@ -47,8 +47,20 @@ constexpr std::u32string_view kNoLineStart =
     U"、。，．！？：；」』】〉》〕）ー・…”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ,.!?:;)";
 constexpr std::u32string_view kNoLineEnd = U"「『【〈《〔（“‘(";
 
-bool NoBreakBefore(uint32_t c) { return kNoLineStart.find(static_cast<char32_t>(c)) != kNone; }
-bool NoBreakAfter(uint32_t c) { return kNoLineEnd.find(static_cast<char32_t>(c)) != kNone; }
+bool NoBreakBefore(uint32_t c) {
+  return kNoLineStart.find(static_cast<char32_t>(c)) != kNone || c == U'»' || c == U'%';
+}
+bool NoBreakAfter(uint32_t c) {
+  return kNoLineEnd.find(static_cast<char32_t>(c)) != kNone || c == U'«';
+}
+
+// French sets a space before ! ? : ; » and after «, and a space may stand before %: such a
+// space holds its neighbours together, or the sign would open a line of its own. (The
+// no-break spaces U+00A0 and U+202F are not spaces to the breaker at all.)
+constexpr std::u32string_view kKeptAfterSpace = U"!?:;»%";
+bool SpaceBreaks(uint32_t before, uint32_t after) {
+  return before != U'«' && kKeptAfterSpace.find(static_cast<char32_t>(after)) == kNone;
+}
 
 class Breaker {
  public:
@@ -92,17 +104,20 @@ class Breaker {
     };
 
     size_t spaceRun = kNone;  // where the spaces before the current character began
-    uint32_t prev = 0;
+    uint32_t prev = 0, beforeSpaces = 0;
     bool overflow = false;
     for (size_t i = start; i < end;) {
       size_t len = 0;
       const uint32_t cp = Decode(m_text, i, len);
       if (IsSpace(cp)) {
-        if (spaceRun == kNone) spaceRun = i;
+        if (spaceRun == kNone) {
+          spaceRun = i;
+          beforeSpaces = prev;
+        }
       } else {
         size_t contentEnd = kNone;
         if (spaceRun != kNone) {
-          contentEnd = spaceRun;
+          if (SpaceBreaks(beforeSpaces, cp)) contentEnd = spaceRun;
         } else if (i > start && (BreaksAnywhere(prev) || BreaksAnywhere(cp)) &&
                    !NoBreakBefore(cp) && !NoBreakAfter(prev)) {
           contentEnd = i;
@@ -179,6 +194,13 @@ float BlockHeight(size_t lineCount, const TextStyle& style, FontMetrics& fonts) 
   return lh + static_cast<float>(lineCount - 1) * lh * style.lineSpacing;
 }
 
+bool LinesFit(const std::vector<TextLine>& lines, const TextStyle& style, Vector2 box,
+              FontMetrics& fonts) {
+  for (const TextLine& line : lines)
+    if (line.width > box.x + kSlack) return false;
+  return BlockHeight(lines.size(), style, fonts) <= box.y + kSlack;
+}
+
 int FitSize(std::string_view text, TextStyle style, int minSize, int maxSize, Vector2 box,
             FontMetrics& fonts, std::vector<TextLine>& out) {
   int laidOut = -1;
@@ -186,9 +208,7 @@ int FitSize(std::string_view text, TextStyle style, int minSize, int maxSize, Ve
     style.size = static_cast<float>(size);
     BreakLines(text, style, box.x, fonts, out);
     laidOut = size;
-    for (const TextLine& line : out)
-      if (line.width > box.x + kSlack) return false;
-    return BlockHeight(out.size(), style, fonts) <= box.y + kSlack;
+    return LinesFit(out, style, box, fonts);
   };
   // Smaller sizes never need more lines, so the sizes that fit are one run from the bottom.
   int best = -1;
@@ -207,6 +227,18 @@ int FitSize(std::string_view text, TextStyle style, int minSize, int maxSize, Ve
     BreakLines(text, style, box.x, fonts, out);
   }
   return size;
+}
+
+int TextSize(std::string_view text, TextStyle style, const TextSizing& sizing, Vector2 box,
+             FontMetrics& fonts, std::vector<TextLine>& out) {
+  if (sizing.bestFit) return FitSize(text, style, sizing.minSize, sizing.maxSize, box, fonts, out);
+  style.size = static_cast<float>(sizing.fontSize);
+  BreakLines(text, style, box.x, fonts, out);
+  // A box without an extent has not been laid out: there is nothing to fit yet.
+  if (sizing.fontSize <= sizing.minSize || box.x <= 0 || box.y <= 0 ||
+      LinesFit(out, style, box, fonts))
+    return sizing.fontSize;
+  return FitSize(text, style, sizing.minSize, sizing.fontSize - 1, box, fonts, out);
 }
 
 }  // namespace engine

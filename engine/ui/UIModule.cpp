@@ -129,6 +129,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     i.fillOrigin = f.i("fillOrigin", i.fillOrigin);
     i.fillAmount = Mathf::Clamp01(f.f("fillAmount", i.fillAmount));
     i.preserveAspect = f.b("preserveAspect", i.preserveAspect);
+    i.surround = f.color("surround", i.surround);
     ReadGraphic(i, f);
   });
   registry.add<Text>([](Text& t, FieldReader& f) {

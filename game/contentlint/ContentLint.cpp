@@ -13,6 +13,7 @@
 #include "game/GameSetup.h"
 #include "game/contentlint/ResourceCheck.h"
 #include "game/contentlint/RoomChecks.h"
+#include "game/contentlint/TextFit.h"
 #include "game/core/XmlManager.h"
 
 namespace zelloran {
@@ -77,7 +78,8 @@ void CheckSceneLoads(const std::string& scene, Findings& findings) {
 }  // namespace
 }  // namespace contentlint
 
-std::vector<LintFinding> LintRoom(const std::filesystem::path& content, int room) {
+std::vector<LintFinding> LintRoom(const std::filesystem::path& content, int room,
+                                  engine::FontMetrics* fonts) {
   using namespace contentlint;
   const std::string scene = RoomElementName(room);
   Findings findings(scene);
@@ -109,6 +111,19 @@ std::vector<LintFinding> LintRoom(const std::filesystem::path& content, int room
   CheckTexts(checked);
   CheckPuzzles(checked);
   CheckHints(checked);
+  if (fonts) CheckTextFit(content, scene, model, *fonts, findings);
+  return std::move(findings.list());
+}
+
+std::vector<LintFinding> LintSceneTexts(const std::filesystem::path& content,
+                                        const std::string& sceneName, engine::FontMetrics& fonts) {
+  using namespace contentlint;
+  Findings findings(sceneName);
+  RegisterTypes();
+  const ResourceRoot root(content);
+  CheckSceneLoads(sceneName, findings);
+  const SceneModel model(content, sceneName, findings);
+  if (model.ok()) CheckTextFit(content, sceneName, model, fonts, findings);
   return std::move(findings.list());
 }
 

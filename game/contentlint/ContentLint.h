@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class FontMetrics;
+}
+
 namespace zelloran {
 
 struct LintFinding {
@@ -18,7 +22,7 @@ struct LintFinding {
   std::string file;
   // 1-based; 0 when the fault has no single line (a missing file or element).
   int line = 0;
-  // The scene name of the room being checked ("Room_002").
+  // The scene name of the room (or other scene) being checked ("Room_002").
   std::string room;
   // The object, row or entry at fault: `object "GameController/Background/Door"`.
   std::string where;
@@ -28,8 +32,15 @@ struct LintFinding {
 
 // Every fault of room `room` (1..13) in the content folder `content`. Registers the
 // engine's and the game's component types (the scene is also loaded the way the game
-// loads it) and points the resource lookup at `content` while it runs.
-std::vector<LintFinding> LintRoom(const std::filesystem::path& content, int room);
+// loads it) and points the resource lookup at `content` while it runs. With `fonts`, also
+// every text that overflows its box in some language, measured with those metrics.
+std::vector<LintFinding> LintRoom(const std::filesystem::path& content, int room,
+                                  engine::FontMetrics* fonts = nullptr);
+
+// The text-fit findings of any scene (the title, the stage select, …; a room too), with
+// the component types registered and the resource lookup at `content` as LintRoom does.
+std::vector<LintFinding> LintSceneTexts(const std::filesystem::path& content,
+                                        const std::string& sceneName, engine::FontMetrics& fonts);
 
 // "FILE:LINE: ROOM: WHERE: PROBLEM (expected: EXPECTED)"; the file is shown below
 // `content` when one is given.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "game/core/XmlManager.h"
 
 namespace zelloran {
@@ -38,7 +39,25 @@ Language FromSystemLanguage(engine::SystemLanguage system) {
   }
 }
 
+// Set before any listener runs, so every text they refill is laid out in the new face.
+void ShowTextsIn(Language language) { engine::Text::defaultFace(TextFaceOf(language)); }
+
 }  // namespace
+
+engine::FontFace TextFaceOf(Language language) {
+  switch (language) {
+    case Language::Korea:
+      return engine::FontFace::Korean;
+    case Language::Japanese:
+      return engine::FontFace::Japanese;
+    case Language::Chinese_Simplified:
+      return engine::FontFace::SimplifiedChinese;
+    case Language::Chinese_Traditional:
+      return engine::FontFace::TraditionalChinese;
+    default:
+      return engine::FontFace::Latin;
+  }
+}
 
 void UserData::LoadData() {
   XmlManager& store = XmlManager::instance();
@@ -46,10 +65,12 @@ void UserData::LoadData() {
   b_onEffect = ParseBool(store.LoadSavedData("Option", "Effect"));
 
   // An unknown name is treated like no choice yet rather than leaving the language undefined.
-  if (std::optional<Language> saved = ParseLanguage(store.LoadSavedData("Option", "Language")))
+  if (std::optional<Language> saved = ParseLanguage(store.LoadSavedData("Option", "Language"))) {
     m_language = *saved;
-  else
+    ShowTextsIn(m_language);
+  } else {
     language(DeviceLanguage());
+  }
 
   film = ParseCount(store.LoadSavedData("Film", "Value"), "Film Value", kMaxCount);
   useFilmCount = ParseCount(store.LoadSavedData("Film", "UseCount"), "Film UseCount", kMaxCount);
@@ -72,6 +93,7 @@ Language UserData::DeviceLanguage() {
 
 void UserData::PreviewLanguage(Language language) {
   m_language = language;
+  ShowTextsIn(language);
   const std::vector<Listener> listeners = languageHandler;
   for (const Listener& l : listeners)
     if (l.handler) l.handler();
@@ -79,6 +101,7 @@ void UserData::PreviewLanguage(Language language) {
 
 void UserData::language(Language language) {
   m_language = language;
+  ShowTextsIn(language);
   XmlManager::instance().SaveData("Option", "Language", std::string(LanguageName(language)));
   const std::vector<Listener> listeners = languageHandler;
   for (const Listener& l : listeners)

@@ -3,12 +3,21 @@
 // through to the save store at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "game/core/Language.h"
 
+namespace engine {
+enum class FontFace : uint8_t;
+}
+
 namespace zelloran {
+
+// The face the texts of a language are drawn in: each CJK language in its own regional
+// glyph forms, the others in the Latin face, whose punctuation sits on the baseline.
+engine::FontFace TextFaceOf(Language language);
 
 class UserData {
  public:

@@ -1,9 +1,14 @@
 // The tutorial's steps and the finger's glide.
 #include "game/progress/Tutorial.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/LoadingSceneManager.h"
@@ -18,6 +23,48 @@ constexpr char kTutorialRoomScene[] = "Room_001";
 constexpr float kGlideHalf = 0.5f;
 // A followed control that pops in (the quest panel) has its place once the pop-in is over.
 constexpr float kFollowDelaySeconds = 0.2f;
+
+// Where a followed thing is on screen (pixels, origin bottom-left): a control's rectangle,
+// or a room object seen through the room camera, which on another screen shape sits
+// elsewhere than on the 16:9 screen the steps were laid out on.
+std::optional<engine::Vector2> ScreenCentre(const engine::GameObject& follow) {
+  if (auto* rect = follow.GetComponent<engine::RectTransform>()) return rect->screenRect().center();
+  const engine::Camera* cam = engine::Camera::main();
+  if (!cam) return std::nullopt;
+  const auto* collider = follow.GetComponent<engine::Collider2D>();
+  const engine::Vector2 at = collider ? collider->worldCenter() : follow.TransformPoint({}).xy();
+  return cam->WorldToScreenPoint({at.x, at.y, 0}).xy();
+}
+
+// A finger laid out for 16:9 that would reach past the screen's edge on another shape
+// (beside a control at the edge, below a spot near the bottom) points from the other side:
+// it is mirrored around its pivot, the fingertip, which stays where it points.
+void KeepOnScreen(engine::RectTransform& finger) {
+  const auto w = static_cast<float>(engine::RenderSystem::screenWidth());
+  const auto h = static_cast<float>(engine::RenderSystem::screenHeight());
+  const engine::Rect r = finger.screenRect();
+  engine::Vector3& scale = finger.gameObject()->localScale;
+  if (r.xMin() < 0 || r.xMax() > w) scale.x = -scale.x;
+  if (r.yMin() < 0 || r.yMax() > h) scale.y = -scale.y;
+}
+
+// A pictogram or a speech bubble that would reach past the screen's edge moves in by as
+// much (pixels turned into its parent's units through its own size on screen).
+void ShiftOnScreen(engine::RectTransform& part) {
+  const auto w = static_cast<float>(engine::RenderSystem::screenWidth());
+  const auto h = static_cast<float>(engine::RenderSystem::screenHeight());
+  const engine::Rect r = part.screenRect();
+  const engine::Rect own = part.rect();
+  if (r.width <= 0 || r.height <= 0 || own.width <= 0 || own.height <= 0) return;
+  auto by = [](float lo, float hi, float limit) {
+    if (lo < 0) return -lo;
+    if (hi > limit) return std::max(limit - hi, -lo);
+    return 0.0f;
+  };
+  const float dx = by(r.xMin(), r.xMax(), w) * own.width / r.width;
+  const float dy = by(r.yMin(), r.yMax(), h) * own.height / r.height;
+  part.gameObject()->localPosition += engine::Vector3{dx, dy, 0};
+}
 
 }  // namespace
 
@@ -96,12 +143,10 @@ void Tutorial::FollowTarget(int step) {
   engine::GameObject* follow = i < follow_objs.size() ? follow_objs[i] : nullptr;
   engine::GameObject* panel = step_panels[i];
   engine::RectTransform* target = i < toFinger_transforms.size() ? toFinger_transforms[i] : nullptr;
-  auto* followRect = follow ? follow->GetComponent<engine::RectTransform>() : nullptr;
   auto* panelRect = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
-  if (!followRect || !panelRect || !target) return;
-  const engine::Rect on = followRect->screenRect();
-  const std::optional<engine::Vector2> wanted =
-      panelRect->ScreenToLocalPoint({on.x + on.width / 2, on.y + on.height / 2});
+  if (!follow || !panelRect || !target) return;
+  const std::optional<engine::Vector2> on = ScreenCentre(*follow);
+  const std::optional<engine::Vector2> wanted = on ? panelRect->ScreenToLocalPoint(*on) : on;
   if (!wanted) return;
   // Every part of the step moves by the same amount, so the step keeps its shape.
   const engine::Vector3 shift{wanted->x - target->gameObject()->localPosition.x,
@@ -120,7 +165,14 @@ engine::Routine Tutorial::FingerEffect(int step) {
   }
   engine::RectTransform* finger = i < finger_transforms.size() ? finger_transforms[i] : nullptr;
   engine::RectTransform* target = i < toFinger_transforms.size() ? toFinger_transforms[i] : nullptr;
+  if (panel)
+    for (const auto& child : panel->children()) {
+      const std::string& name = child->name();
+      auto* part = child->GetComponent<engine::RectTransform>();
+      if (part && (name == "Pictogram" || name == "Bubble")) ShiftOnScreen(*part);
+    }
   if (!finger || !target) co_return;
+  KeepOnScreen(*finger);
   const engine::Vector3 a = finger->gameObject()->localPosition;
   const engine::Vector3 b = a + (target->gameObject()->localPosition - a) * 0.5f;
   while (panel && panel->activeSelf()) {

@@ -399,6 +399,11 @@ TEST_F(DriverTest, ShowBringsUpAPanelAndTheProbeNamesWhatRunsOffScreen) {
   rt->anchoredPosition = {-100, -100};
   driver_->Frames(1);
   EXPECT_EQ(driver_->Probe("ui-outside"), "Canvas/Button [-100,100 200x100]");
+  // Grown past every edge, it is a backdrop, meant to run past the screen.
+  rt->anchoredPosition = {-1000, 1000};
+  rt->sizeDelta = {4000, 3000};
+  driver_->Frames(1);
+  EXPECT_EQ(driver_->Probe("ui-outside"), "");
 }
 
 TEST_F(DriverTest, AFailedLineStopsTheScriptWithItsLocationAndFindings) {

@@ -130,6 +130,77 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"ExactWidthFits", "你好世界", {100, 60}, 10, 60, 25, {"你好世界"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- shrinking
+
+// Without best fit a text keeps its size while it fits and shrinks, never below its
+// minimum and never growing, when it would spill out of the rectangle.
+struct ShrinkCase {
+  const char* name;
+  std::string text;
+  Vector2 box;
+  int fontSize, minSize;
+  bool wrap;
+  int size;
+  std::vector<std::string> lines;
+};
+
+class Shrinking : public TextUI, public ::testing::WithParamInterface<ShrinkCase> {};
+
+TEST_P(Shrinking, ATextTooLargeForItsBoxShrinksToFit) {
+  const ShrinkCase& c = GetParam();
+  Text* t = Load(c.box, [&](Text& text) {
+    text.text(c.text);
+    text.fontSize(c.fontSize);
+    text.minSize(c.minSize);
+    text.wrap(c.wrap);
+  });
+  EXPECT_EQ(t->resolvedFontSize(), c.size);
+  EXPECT_EQ(LinesOf(*t), c.lines);
+  // What is drawn is what was laid out.
+  engine.Step();
+  for (const DrawCommand& cmd : TextCommands()) EXPECT_EQ(cmd.fontSize, c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Shrinking,
+    ::testing::Values(
+        ShrinkCase{"ATextThatFitsKeepsItsSize", "AAAA", {100, 100}, 20, 10, true, 20, {"AAAA"}},
+        // Ten letters are 5.5 em: 110 px holds them up to size 20.
+        ShrinkCase{"AnUnwrappedLineShrinksToTheWidth",
+                   "AAAAAAAAAA",
+                   {110, 100},
+                   40,
+                   10,
+                   false,
+                   20,
+                   {"AAAAAAAAAA"}},
+        // At 30 it takes two lines, 72 px high; on one line it fits up to 20.
+        ShrinkCase{"WrappedLinesShrinkToTheHeight",
+                   "AAAA AAAA",
+                   {100, 30},
+                   30,
+                   10,
+                   true,
+                   20,
+                   {"AAAA AAAA"}},
+        ShrinkCase{"NeverBelowTheMinimum",
+                   "AAAA AAAA AAAA",
+                   {20, 20},
+                   30,
+                   16,
+                   true,
+                   16,
+                   {"AA", "AA", "AA", "AA", "AA", "AA"}},
+        ShrinkCase{"ASizeAtOrBelowTheMinimumStays",
+                   "AAAA AAAA",
+                   {20, 20},
+                   12,
+                   16,
+                   false,
+                   12,
+                   {"AAAA AAAA"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- wrapping
 
 struct WrapCase {
@@ -170,7 +241,26 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"AWordWiderThanTheLineIsCut", "abcdefghij", 50, true, {"abcd", "efgh", "ij"}},
         WrapCase{
             "NewlinesBreakEvenWithoutWrapping", "one two\nthree", 10, false, {"one two", "three"}},
-        WrapCase{"EmptyLinesStay", "a\n\nb", 100, true, {"a", "", "b"}}),
+        WrapCase{"EmptyLinesStay", "a\n\nb", 100, true, {"a", "", "b"}},
+        // French spacing: the space before ! ? : ; » % and after « never breaks.
+        WrapCase{"NoLineStartsWithAnExclamationMark",
+                 "Oui vraiment !",
+                 140,
+                 true,
+                 {"Oui", "vraiment !"}},
+        WrapCase{"NoLineStartsWithAQuestionMark", "Tu viens ?", 100, true, {"Tu", "viens ?"}},
+        WrapCase{"NoLineStartsWithAColonOrSemicolon",
+                 "Alors : oui ; non",
+                 80,
+                 true,
+                 {"Alors :", "oui ;", "non"}},
+        WrapCase{"GuillemetsHoldTheirWords", "le « mot » ici", 80, true, {"le", "« mot »", "ici"}},
+        WrapCase{"APercentSignStaysWithItsNumber", "taux 50 %", 80, true, {"taux", "50 %"}},
+        WrapCase{"NoBreakSpacesNeverBreak",
+                 "Un deux\u00a0! trois\u202f?",
+                 90,
+                 true,
+                 {"Un", "deux\u00a0!", "trois\u202f?"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- drawing

@@ -78,8 +78,8 @@ const std::array<Sample, 6> kSamples{{
     {"いろはにほへと カタカナ 漢字の表示", FontFace::Japanese},
     {"简体中文：我们的房间谜题", FontFace::SimplifiedChinese},
     {"繁體中文：我們的房間謎題", FontFace::TraditionalChinese},
-    {"Съешь же ещё этих мягких булок", FontFace::Korean},
-    {"The quick brown fox: ÀÉÎõüç ñ ß", FontFace::Japanese},
+    {"Съешь же ещё этих мягких булок", FontFace::Latin},
+    {"The quick brown fox: ÀÉÎõüç ñ ß…", FontFace::Latin},
 }};
 constexpr float kFontSize = 36;
 Rect lineBox(size_t i) { return {20, 240 + 56.0f * static_cast<float>(i), 760, 50}; }
@@ -273,8 +273,9 @@ TEST_F(SdlRender, EveryCharacterOfEverySampleHasAGlyphInItsFace) {
   for (const Sample& s : kSamples) {
     std::filesystem::path file;
     int index = -1;
-    ASSERT_TRUE(FindCjkFont(s.face, file, index));
-    EXPECT_NE(file.filename().string().find("NotoSansCJK"), std::string::npos) << file;
+    ASSERT_TRUE(FindFaceFont(s.face, file, index));
+    const char* fontName = s.face == FontFace::Latin ? "NotoSans-" : "NotoSansCJK";
+    EXPECT_NE(file.filename().string().find(fontName), std::string::npos) << file;
     TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 24, index);
     ASSERT_NE(f, nullptr) << TTF_GetError();
     std::vector<Uint32> missing;
@@ -302,7 +303,7 @@ TEST_F(SdlRender, RegionalFacesAreTheNotoCollectionFacesInItsOrder) {
   for (const auto& [face, index] : expected) {
     std::filesystem::path file;
     int got = -1;
-    ASSERT_TRUE(FindCjkFont(face, file, got));
+    ASSERT_TRUE(FindFaceFont(face, file, got));
     EXPECT_EQ(got, index) << file;
   }
 }

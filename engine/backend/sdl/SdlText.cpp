@@ -16,55 +16,103 @@
 namespace engine {
 namespace {
 
-// In the order of FontFace.
-constexpr std::array<const char*, 4> kFamilies{"Noto Sans CJK KR", "Noto Sans CJK JP",
-                                               "Noto Sans CJK SC", "Noto Sans CJK TC"};
+// In the order of FontFace; the Latin face has its own list of families.
+constexpr std::array<const char*, 4> kCjkFamilies{"Noto Sans CJK KR", "Noto Sans CJK JP",
+                                                  "Noto Sans CJK SC", "Noto Sans CJK TC"};
 constexpr std::array<int, 4> kCollectionIndex{1, 0, 2, 3};
 constexpr const char* kCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
+struct LatinFamily {
+  const char* family;
+  const char* file;  // where Debian puts it, for a machine whose fontconfig cannot be asked
+};
+// Noto Sans first: it matches the CJK family's letters; DejaVu is on nearly every machine.
+constexpr std::array<LatinFamily, 2> kLatinFamilies{{
+    {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
+    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+}};
+
 constexpr int kMaxPixels = 512;
 constexpr size_t kLineBudgetBytes = 48u << 20;
+// Glyph coverage does not depend on the size; a face opened only to ask is opened at this.
+constexpr int kCoveragePixels = 32;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+uint32_t Decode(const std::string& s, size_t& i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  const size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  uint32_t cp = len == 1 ? c : c & (0x7Fu >> len);
+  for (size_t k = 1; k < len && i + k < s.size(); ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += len;
+  return cp;
+}
+
+bool IsHangul(uint32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+         (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
+}
+
+// One family asked for by name; fontconfig always answers with something, so only the
+// family asked for will do.
+bool MatchFamily(const char* family, std::filesystem::path& file, int& index) {
+  bool found = false;
+  if (!FcInit()) return false;
+  FcPattern* want = FcPatternCreate();
+  FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(want, FC_WEIGHT, FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(want, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, want, FcMatchPattern);
+  FcDefaultSubstitute(want);
+  FcResult result;
+  if (FcPattern* got = FcFontMatch(nullptr, want, &result)) {
+    FcChar8* name = nullptr;
+    for (int n = 0; FcPatternGetString(got, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+      found = found || std::strcmp(reinterpret_cast<const char*>(name), family) == 0;
+    FcChar8* path = nullptr;
+    int i = 0;
+    if (found && FcPatternGetString(got, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetInteger(got, FC_INDEX, 0, &i) == FcResultMatch) {
+      file = reinterpret_cast<const char*>(path);
+      index = i;
+    } else {
+      found = false;
+    }
+    FcPatternDestroy(got);
+  }
+  FcPatternDestroy(want);
+  // fontconfig keeps its configuration until it is told to let go: a lookup is rare (once
+  // per face), so it is let go each time, and nothing of it outlives the game.
+  FcFini();
+  return found;
+}
+
+bool IsFile(const char* path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
 }  // namespace
 
-bool FindCjkFont(FontFace face, std::filesystem::path& file, int& index) {
-  const size_t f = static_cast<size_t>(face);
-  const char* family = kFamilies[f];
-  bool found = false;
-  if (FcInit()) {
-    FcPattern* want = FcPatternCreate();
-    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(want, FC_WEIGHT, FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(want, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, want, FcMatchPattern);
-    FcDefaultSubstitute(want);
-    FcResult result;
-    if (FcPattern* got = FcFontMatch(nullptr, want, &result)) {
-      // fontconfig always answers with something; only the family asked for will do.
-      FcChar8* name = nullptr;
-      for (int n = 0; FcPatternGetString(got, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-        found = found || std::strcmp(reinterpret_cast<const char*>(name), family) == 0;
-      FcChar8* path = nullptr;
-      int i = 0;
-      if (found && FcPatternGetString(got, FC_FILE, 0, &path) == FcResultMatch &&
-          FcPatternGetInteger(got, FC_INDEX, 0, &i) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
-        index = i;
-      } else {
-        found = false;
+bool FindFaceFont(FontFace face, std::filesystem::path& file, int& index, std::string* family) {
+  if (face == FontFace::Latin) {
+    for (const LatinFamily& latin : kLatinFamilies) {
+      if (!MatchFamily(latin.family, file, index)) {
+        if (!IsFile(latin.file)) continue;
+        file = latin.file;
+        index = 0;
       }
-      FcPatternDestroy(got);
+      if (family) *family = latin.family;
+      return true;
     }
-    FcPatternDestroy(want);
-    // fontconfig keeps its configuration until it is told to let go: a lookup is rare (once
-    // per face), so it is let go each time, and nothing of it outlives the game.
-    FcFini();
+    // The CJK faces carry Latin and Cyrillic too, only with centred punctuation.
+    return FindFaceFont(FontFace::Korean, file, index, family);
   }
-  if (found) return true;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(kCollection, ec)) return false;
+  const size_t f = static_cast<size_t>(face);
+  if (family) *family = kCjkFamilies[f];
+  if (MatchFamily(kCjkFamilies[f], file, index)) return true;
+  if (!IsFile(kCollection)) return false;
   file = kCollection;
   index = kCollectionIndex[f];
   return true;
@@ -89,11 +137,10 @@ const SdlText::FaceFont& SdlText::resolve(FontFace face) const {
   FaceFont& ff = m_faces[index(face)];
   if (!ff.resolved) {
     ff.resolved = true;
-    if (FindCjkFont(face, ff.path, ff.index))
-      Log::info("font {}: {} face {}", kFamilies[index(face)], ff.path.string(), ff.index);
+    if (FindFaceFont(face, ff.path, ff.index, &ff.family))
+      Log::info("font {}: {} face {}", ff.family, ff.path.string(), ff.index);
     else
-      Log::error("font {} not found (install fonts-noto-cjk): text will not show",
-                 kFamilies[index(face)]);
+      Log::error("font {} not found (install fonts-noto-cjk): text will not show", ff.family);
   }
   return ff;
 }
@@ -119,8 +166,25 @@ TTF_Font* SdlText::font(FontFace face, int px) {
   return ff.font;
 }
 
-float SdlText::LineWidth(const std::string& utf8, float size, FontFace face) {
+FontFace SdlText::LineFace(const std::string& utf8, FontFace face) {
+  if (face != FontFace::Latin) return face;
+  FaceFont& ff = m_faces[index(face)];
+  TTF_Font* f = ff.font ? ff.font : font(face, kCoveragePixels);
+  bool covered = f != nullptr, hangul = false;
+  for (size_t i = 0; i < utf8.size();) {
+    const uint32_t cp = Decode(utf8, i);
+    if (cp < 0x80) continue;  // every Latin font has ASCII
+    hangul = hangul || IsHangul(cp);
+    covered = covered && TTF_GlyphIsProvided32(f, cp);
+  }
+  if (covered) return face;
+  // Kana and Han read best in the Japanese face, Hangul only in the Korean one.
+  return hangul ? FontFace::Korean : FontFace::Japanese;
+}
+
+float SdlText::LineWidth(const std::string& utf8, float size, FontFace asked) {
   if (utf8.empty()) return 0;
+  const FontFace face = LineFace(utf8, asked);
   TTF_Font* f = font(face, pixels(size));
   int w = 0, h = 0;
   if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0)
@@ -128,18 +192,20 @@ float SdlText::LineWidth(const std::string& utf8, float size, FontFace face) {
   return static_cast<float>(w);
 }
 
+// The asked face's line height even when a line falls back to a CJK face: lines of one
+// text stay evenly spaced.
 float SdlText::LineHeight(float size, FontFace face) {
   TTF_Font* f = font(face, pixels(size));
   return f ? static_cast<float>(TTF_FontLineSkip(f)) : m_fallback.LineHeight(size, face);
 }
 
 void SdlText::Draw(const DrawCommand& cmd) {
-  if (cmd.text.empty() || cmd.color.a <= 0 || cmd.fontSize <= 0) return;
+  if (!m_renderer || cmd.text.empty() || cmd.color.a <= 0 || cmd.fontSize <= 0) return;
   const int px = pixels(cmd.fontSize);
   LineKey key{cmd.text, static_cast<int>(cmd.face), px};
   auto it = m_lines.find(key);
   if (it == m_lines.end()) {
-    TTF_Font* f = font(cmd.face, px);
+    TTF_Font* f = font(LineFace(cmd.text, cmd.face), px);
     if (!f) return;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, cmd.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return;

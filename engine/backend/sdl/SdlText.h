@@ -1,8 +1,10 @@
-// Text through SDL2_ttf with the four regional faces of the Noto Sans CJK collection,
-// found through fontconfig; they also carry Latin and Cyrillic, so one family serves every
-// language of the game. Each face is looked up and opened on first use, once, and resized
-// as needed; rendered lines are kept
-// as white textures (tinted when drawn, so fades cost nothing) and dropped when unused.
+// Text through SDL2_ttf with the four regional faces of the Noto Sans CJK collection and a
+// Latin face (Noto Sans, else DejaVu Sans, else a CJK face), all found through fontconfig.
+// A line in the Latin face holding a character that face lacks (the name of an Asian
+// language in a menu) is measured and drawn whole in a CJK face, so layout and drawing
+// agree. Each face is looked up and opened on first use, once, and resized as needed;
+// rendered lines are kept as white textures (tinted when drawn, so fades cost nothing)
+// and dropped when unused. Measuring needs no renderer: with none, only drawing is off.
 #pragma once
 
 #include <array>
@@ -35,14 +37,18 @@ class SdlText : public FontMetrics {
   void Draw(const DrawCommand& cmd);
   void EndFrame();
 
-  // The font file and face index used for a regional face; empty when none was found.
+  // The font file and face index used for a face; empty when none was found.
   const std::filesystem::path& fontFile(FontFace face) const { return resolve(face).path; }
   int fontIndex(FontFace face) const { return resolve(face).index; }
+  // The face a line asked for in `face` is really set in: `face`, or for a Latin line with
+  // a character the Latin font lacks, the CJK face for the line's script.
+  FontFace LineFace(const std::string& utf8, FontFace face);
   size_t cachedLines() const { return m_lines.size(); }
 
  private:
   struct FaceFont {
     bool resolved = false;  // the file was looked up
+    std::string family;
     std::filesystem::path path;
     int index = 0;
     _TTF_Font* font = nullptr;
@@ -63,15 +69,18 @@ class SdlText : public FontMetrics {
   _TTF_Font* font(FontFace face, int px);
 
   SDL_Renderer* m_renderer;
-  mutable std::array<FaceFont, 4> m_faces;
+  mutable std::array<FaceFont, kFontFaceCount> m_faces;
   std::map<LineKey, Line> m_lines;
   size_t m_lineBytes = 0;
   uint64_t m_frame = 1;
   ApproximateFontMetrics m_fallback;  // layout still works when no font was found
 };
 
-// Finds a regional face of Noto Sans CJK through fontconfig. Asks for the family by name:
-// a language query would land on another family for Latin and Cyrillic languages.
-bool FindCjkFont(FontFace face, std::filesystem::path& file, int& index);
+// Finds the font of a face through fontconfig: a regional face of Noto Sans CJK, or for
+// the Latin face Noto Sans, DejaVu Sans or at last the Korean CJK face. Asks for each
+// family by name: a language query would land on another family for Latin and Cyrillic
+// languages. `family` is set to the family found.
+bool FindFaceFont(FontFace face, std::filesystem::path& file, int& index,
+                  std::string* family = nullptr);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "game/contentlint/ContentLint.h"
 #include "tests/game/core/TestFolder.h"
 
@@ -233,6 +234,69 @@ INSTANTIATE_TEST_SUITE_P(
                      R"(<Obj_Sound effect_audioClips="clack"/>)", kScene,
                      {R"(object "Background/Toolbox")", R"(names the sound "clack")"}, 2}),
     [](const ::testing::TestParamInfo<PlantedFault>& info) { return info.param.name; });
+// clang-format on
+
+// ---- text fit, with the headless metrics (Latin letters 0.55 em, lines 1.2 em)
+
+// A sign on a canvas of its own: a 200 x 50 box that shrinks its text from 30 to 20. At 20
+// a line holds 18 letters and the box two lines.
+std::string Sign(const std::string& german, const std::string& text = "") {
+  return R"(<Object name="GameController">
+    <Object name="Sign" layer="UI">
+      <RectTransform/>
+      <Canvas/>
+      <Object name="Label" layer="UI">
+        <RectTransform sizeDelta="200,50"/>
+        <Text fontSize="30" minSize="20")" +
+         text + R"(/>
+        <LocalizedText Korea="문" English="A door" Japanese="扉" German=")" +
+         german +
+         R"(" French="Porte" Russian="Дверь" Chinese_Simplified="门" Chinese_Traditional="門"
+                       Portuguese="Porta" Spanish="Puerta"/>
+      </Object>
+    </Object>)";
+}
+
+struct FitCase {
+  const char* name;
+  std::string scene;
+  size_t findings;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+class TextFitTest : public ContentLintTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(TextFitTest, ATextThatDoesNotFitAtItsMinimumIsNamedWithItsLanguage) {
+  const FitCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Replace(kScene, R"(<Object name="GameController">)", c.scene));
+  engine::ApproximateFontMetrics fonts;
+  const std::vector<LintFinding> findings = LintRoom(dir, kRoom, &fonts);
+  ASSERT_EQ(findings.size(), c.findings) << Describe(findings);
+  for (const LintFinding& f : findings) {
+    EXPECT_EQ(f.file, kScene);
+    EXPECT_GT(f.line, 0);
+    EXPECT_EQ(f.where, R"(object "GameController/Sign/Label", <Text>, German)");
+    EXPECT_NE(f.problem.find("200 x 50"), std::string::npos) << f.problem;
+  }
+  // Without metrics there is no text-fit check.
+  EXPECT_TRUE(LintRoom(dir, kRoom).empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ContentLint, TextFitTest,
+    ::testing::Values(
+        FitCase{"AShortTextFits", Sign("Tür"), 0},
+        // 30 letters: two lines at 20.
+        FitCase{"ATextThatShrinksFits", Sign("Eine schwere alte Tür aus Holz"), 0},
+        FitCase{"ALongTextOverflows", Sign("Eine Donaudampfschifffahrtsgesellschaftstür"), 1},
+        // Unwrapped, one line must hold it: 19 letters do not fit at 20.
+        FitCase{"AnUnwrappedLineOverflows", Sign("Eine schwere Holztür", R"( wrap="false")"), 1},
+        // Best fit goes no lower than its minimum either.
+        FitCase{"BestFitStopsAtItsMinimum",
+                Sign("Eine Donaudampfschifffahrtsgesellschaftstür", R"( bestFit="true")"), 1}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(ContentLintNames, RoomNumberFromSceneName) {

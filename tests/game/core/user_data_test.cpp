@@ -2,7 +2,11 @@
 // film operations and their listeners.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
 #include "tests/game/core/SaveStoreFixture.h"
@@ -99,6 +103,38 @@ TEST_F(UserDataTest, SettersWriteThroughInTheSavedForms) {
   EXPECT_EQ(UserData::language(), Language::Chinese_Traditional);
   EXPECT_TRUE(UserData::onBgm());
   EXPECT_EQ(UserData::openHintCount, 2);
+}
+
+// Texts are drawn in the face of the language from the moment it is known: loaded, chosen,
+// or shown before the player data is read; the listeners already see the new face.
+TEST_F(UserDataTest, EveryWayOfSettingTheLanguageSetsTheFaceOfTheTexts) {
+  using engine::FontFace;
+  using engine::Text;
+  WriteFile("SaveData.xml", kPlayer);
+  UserData::LoadData();
+  EXPECT_EQ(Text::defaultFace(), FontFace::Japanese);
+
+  std::vector<FontFace> seen;
+  const UserData::LanguageHandlerId id =
+      UserData::AddLanguageHandler([&] { seen.push_back(Text::defaultFace()); });
+  const std::vector<std::pair<Language, FontFace>> cases{
+      {Language::Korea, FontFace::Korean},
+      {Language::Chinese_Simplified, FontFace::SimplifiedChinese},
+      {Language::Chinese_Traditional, FontFace::TraditionalChinese},
+      {Language::French, FontFace::Latin},
+      {Language::Russian, FontFace::Latin},
+      {Language::Japanese, FontFace::Japanese},
+      {Language::English, FontFace::Latin}};
+  std::vector<FontFace> want;
+  for (const auto& [language, face] : cases) {
+    UserData::language(language);
+    want.push_back(face);
+  }
+  UserData::PreviewLanguage(Language::Chinese_Traditional);
+  want.push_back(FontFace::TraditionalChinese);
+  EXPECT_EQ(seen, want);
+  UserData::RemoveLanguageHandler(id);
+  UserData::language(Language::English);
 }
 
 TEST_F(UserDataTest, SpendingFilmsSavesBothCountsAndCallsTheListenersOnceAfterSaving) {
