@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +19,8 @@ namespace {
 
 // Move frames of a pinch: few enough that every frame changes the fingers' distance a lot.
 constexpr int kPinchFrames = 4;
+// Frames a resize may take to reach the screen before the driver gives up on it.
+constexpr int kResizeFrames = 30;
 
 std::string_view nextSegment(std::string_view& path) {
   const size_t slash = path.find('/');
@@ -252,6 +255,23 @@ Driver::Result Driver::Back() {
   m_engine.input().KeyUp(Key::Escape);
   Step();
   return Result::Ok();
+}
+
+Driver::Result Driver::Resize(int width, int height) {
+  if (quitRequested()) return GameQuit();
+  const auto size = [this] { return fmt::format("{}x{}", screenWidth(), screenHeight()); };
+  const std::string wanted = fmt::format("a {}x{} screen", width, height);
+  if (!Platform::instance().resizeScreen(width, height))
+    return Result::Fail(wanted, fmt::format("a {} screen that cannot be resized", size()));
+  // The window manager may take a few frames to answer, and may refuse the size.
+  for (int i = 0; i < kResizeFrames; ++i) {
+    if (!Step()) return GameQuit();
+    if (screenWidth() == width && screenHeight() == height) {
+      Step();
+      return Result::Ok();
+    }
+  }
+  return Result::Fail(wanted, fmt::format("{} after {} frames", size(), kResizeFrames));
 }
 
 Driver::Result Driver::Frames(int n) {

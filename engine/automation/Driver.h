@@ -67,6 +67,10 @@ class Driver {
   // frame changes their squared distance by far more than a game's pinch threshold.
   Result Pinch(bool out, std::optional<Vector2> centreTopLeft = std::nullopt);
   Result Back();
+  // Resizes the window (or the offscreen frame) through the platform, as a player's drag of
+  // its border would, then runs frames until the screen has that size and one more, so that
+  // the game has seen the new shape when the next command runs.
+  Result Resize(int width, int height);
 
   Result Frames(int n);
   Result Wait(double seconds);

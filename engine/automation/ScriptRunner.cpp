@@ -18,9 +18,12 @@ namespace {
 
 constexpr double kDefaultSwipeSeconds = 0.2;
 constexpr double kDefaultWaitSeconds = 10;
+// Past what any display shows; a software frame that size would not fit in memory.
+constexpr int kMaxScreenPixels = 16384;
 
 // Argument kinds, one letter each: w a word (path, name, file), t a text, s seconds
-// (a number >= 0), n a count (an integer >= 0), c a coordinate, d in|out. Kinds after
+// (a number >= 0), n a count (an integer >= 0), c a coordinate, d in|out, p a screen
+// size in pixels (an integer >= 1). Kinds after
 // '|' are optional and come all together or not at all.
 struct CommandForm {
   std::string_view name;
@@ -29,7 +32,7 @@ struct CommandForm {
   double defaultNumber = 0;  // for an omitted optional number
 };
 
-constexpr std::array<CommandForm, 20> kCommands{{
+constexpr std::array<CommandForm, 21> kCommands{{
     {"wait", "s", "wait S"},
     {"frames", "n", "frames N"},
     {"finger", "n", "finger N"},
@@ -38,6 +41,7 @@ constexpr std::array<CommandForm, 20> kCommands{{
     {"swipe", "cccc|s", "swipe X1 Y1 X2 Y2 [S]", kDefaultSwipeSeconds},
     {"pinch", "d|cc", "pinch in|out [X Y]"},
     {"back", "", "back"},
+    {"resize", "pp", "resize W H"},
     {"wait-scene", "w|s", "wait-scene NAME [S]", kDefaultWaitSeconds},
     {"wait-active", "w|s", "wait-active PATH [S]", kDefaultWaitSeconds},
     {"expect-scene", "w", "expect-scene NAME"},
@@ -102,6 +106,10 @@ bool takeArgument(char kind, const std::string& word, ScriptCommand& cmd, std::s
   }
   if (kind == 'n' && (*v < 0 || *v != std::floor(*v) || *v > 1e9)) {
     expected = "a whole number of frames, 0 or more";
+    return false;
+  }
+  if (kind == 'p' && (*v < 1 || *v != std::floor(*v) || *v > kMaxScreenPixels)) {
+    expected = fmt::format("a whole number of pixels, 1 to {}", kMaxScreenPixels);
     return false;
   }
   cmd.numbers.push_back(*v);
@@ -279,6 +287,8 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd, ScriptError& error, bool& q
     r = m_driver.Pinch(w[0] == "out", n.empty() ? std::nullopt : std::optional<Vector2>(at(0)));
   } else if (name == "back") {
     r = m_driver.Back();
+  } else if (name == "resize") {
+    r = m_driver.Resize(static_cast<int>(n[0]), static_cast<int>(n[1]));
   } else if (name == "wait-scene") {
     r = m_driver.WaitScene(w[0], n[0]);
   } else if (name == "wait-active") {

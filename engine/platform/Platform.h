@@ -54,6 +54,10 @@ class Platform {
   // Opens a web, mail or store address with the desktop's handler. Returns false when
   // the address was refused (only http, https, mailto and market schemes are opened).
   virtual bool openURL(const std::string& url) = 0;
+  // Makes the screen (the window, or the offscreen frame) the given size in pixels, as the
+  // player's dragging of the window's border would: the game learns of it on the following
+  // frames the way it learns of any resize. False when the platform's screen cannot change.
+  virtual bool resizeScreen(int /*width*/, int /*height*/) { return false; }
 
   static Platform& instance();
   static void set(Platform* platform);  // the engine installs its backend's platform
@@ -86,6 +90,12 @@ class HeadlessPlatform : public Platform {
   void quit() override { quitAsked = true; }
   bool quitRequested() const override { return quitAsked; }
   bool openURL(const std::string& url) override;
+  bool resizeScreen(int w, int h) override {
+    if (w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    return true;
+  }
 };
 
 }  // namespace engine

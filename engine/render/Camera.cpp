@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -22,7 +23,14 @@ Camera::~Camera() { Unregister(); }
 float Camera::aspect() const {
   if (m_aspect > 0) return m_aspect;
   const int h = RenderSystem::screenHeight();
-  return h > 0 ? static_cast<float>(RenderSystem::screenWidth()) / static_cast<float>(h) : 1.0f;
+  if (h <= 0) return 1.0f;
+  return KeptAspect(static_cast<float>(RenderSystem::screenWidth()) / static_cast<float>(h));
+}
+
+float Camera::KeptAspect(float screenAspect) const {
+  if (maxAspect > 0 && screenAspect > maxAspect) screenAspect = maxAspect;
+  if (minAspect > 0 && screenAspect < minAspect) screenAspect = minAspect;
+  return screenAspect;
 }
 
 void Camera::aspect(float widthOverHeight) { m_aspect = widthOverHeight > 0 ? widthOverHeight : 0; }
@@ -34,23 +42,38 @@ Camera::View Camera::ViewFor(int screenWidth, int screenHeight) const {
   v.eye = gameObject() ? gameObject()->position() : Vector3{};
   v.width = static_cast<float>(screenWidth);
   v.height = static_cast<float>(screenHeight);
+  v.rect = {0, 0, v.width, v.height};
   if (orthographicSize > 0 && screenWidth > 0 && screenHeight > 0) {
-    const float a = m_aspect > 0 ? m_aspect : v.width / v.height;
-    v.pixelsPerUnitY = v.height / (2 * orthographicSize);
-    v.pixelsPerUnitX = v.width / (2 * orthographicSize * a);
+    float a = m_aspect;
+    if (a <= 0) {
+      const float screenAspect = v.width / v.height;
+      a = KeptAspect(screenAspect);
+      // Whole pixels, so that the bars and the world meet on a pixel edge.
+      if (a < screenAspect) {
+        const float w = std::round(v.height * a);
+        v.rect = {std::floor((v.width - w) * 0.5f), 0, w, v.height};
+      } else if (a > screenAspect) {
+        const float h = std::round(v.width / a);
+        v.rect = {0, std::floor((v.height - h) * 0.5f), v.width, h};
+      }
+    }
+    v.pixelsPerUnitY = v.rect.height / (2 * orthographicSize);
+    v.pixelsPerUnitX = v.rect.width / (2 * orthographicSize * a);
   }
   return v;
 }
 
 Vector3 Camera::View::WorldToScreen(Vector3 world) const {
-  return {(world.x - eye.x) * pixelsPerUnitX + width * 0.5f,
-          (world.y - eye.y) * pixelsPerUnitY + height * 0.5f, world.z - eye.z};
+  const Vector2 c = rect.center();
+  return {(world.x - eye.x) * pixelsPerUnitX + c.x, (world.y - eye.y) * pixelsPerUnitY + c.y,
+          world.z - eye.z};
 }
 
 Vector3 Camera::View::ScreenToWorld(Vector3 screen) const {
   if (pixelsPerUnitX <= 0 || pixelsPerUnitY <= 0) return {eye.x, eye.y, eye.z + screen.z};
-  return {eye.x + (screen.x - width * 0.5f) / pixelsPerUnitX,
-          eye.y + (screen.y - height * 0.5f) / pixelsPerUnitY, eye.z + screen.z};
+  const Vector2 c = rect.center();
+  return {eye.x + (screen.x - c.x) / pixelsPerUnitX, eye.y + (screen.y - c.y) / pixelsPerUnitY,
+          eye.z + screen.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

@@ -15,8 +15,14 @@ class Camera : public Component {
   float orthographicSize = 5;  // half the visible height, in world units
   Color backgroundColor = Color::black();
   float depth = 0;  // order among cameras; the world pass draws through the main one only
+  // The shapes the world is composed for, as width over height (0: no limit on that side).
+  // On a screen outside them the view keeps the nearest shape in range, centred, and the
+  // rest of the screen is covered with barColor instead of squashing or stretching the
+  // world further.
+  float minAspect = 0, maxAspect = 0;
+  Color barColor = Color::black();
 
-  // Width over height of the view: the screen's, unless set by hand.
+  // Width over height of the view: set by hand, else the screen's kept to the range above.
   float aspect() const;
   void aspect(float widthOverHeight);
   void ResetAspect();
@@ -30,7 +36,9 @@ class Camera : public Component {
   struct View {
     Vector3 eye;                  // the camera's world position
     float width = 0, height = 0;  // screen pixels
+    Rect rect;                    // where the world is shown, in screen pixels (bottom-left origin)
     float pixelsPerUnitX = 0, pixelsPerUnitY = 0;
+    bool barred() const { return rect.width < width || rect.height < height; }
     Vector3 WorldToScreen(Vector3 world) const;
     Vector3 ScreenToWorld(Vector3 screen) const;
   };
@@ -45,6 +53,8 @@ class Camera : public Component {
 
  private:
   void Unregister();
+  // The screen's aspect brought into [minAspect, maxAspect].
+  float KeptAspect(float screenAspect) const;
   float m_aspect = 0;  // 0: follow the screen
   bool m_registered = false;
 };

@@ -12,6 +12,9 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     c.orthographicSize = f.f("orthographicSize", c.orthographicSize);
     c.backgroundColor = f.color("backgroundColor", c.backgroundColor);
     c.depth = f.f("depth", c.depth);
+    c.minAspect = f.f("minAspect", c.minAspect);
+    c.maxAspect = f.f("maxAspect", c.maxAspect);
+    c.barColor = f.color("barColor", c.barColor);
   });
   registry.add<SpriteRenderer>([](SpriteRenderer& r, FieldReader& f) {
     if (f.has("sprite")) r.sprite = f.sprite("sprite");

@@ -48,6 +48,25 @@ void WorldPass::Draw(DrawList& list, int screenWidth, int screenHeight) {
     const Scene* s = r->gameObject()->scene();
     if (s == active || s == persistent) AddSprite(list, *r, view);
   }
+  if (view.barred()) AddBars(list, view, cam->barColor);
+}
+
+void WorldPass::AddBars(DrawList& list, const Camera::View& view, Color color) {
+  // Screen rows grow downwards; the view rectangle counts them upwards.
+  const Rect& r = view.rect;
+  const float top = view.height - r.yMax();
+  const Rect bars[] = {
+      {0, 0, r.xMin(), view.height},                                      // left
+      {r.xMax(), 0, view.width - r.xMax(), view.height},                  // right
+      {r.xMin(), 0, r.width, top},                                        // top
+      {r.xMin(), top + r.height, r.width, view.height - top - r.height},  // bottom
+  };
+  for (const Rect& bar : bars) {
+    if (bar.width <= 0 || bar.height <= 0) continue;
+    DrawCommand& cmd = list.add(DrawKind::Rect);
+    cmd.dst = bar;
+    cmd.color = color;
+  }
 }
 
 void WorldPass::AddSprite(DrawList& list, const SpriteRenderer& renderer,

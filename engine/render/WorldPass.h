@@ -1,5 +1,6 @@
 // The world draw pass: the main camera's background, then every live sprite of the active
-// and the persistent scene in draw order, as screen-pixel commands.
+// and the persistent scene in draw order, then the bars around a view narrower or flatter
+// than the screen, as screen-pixel commands.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@ class WorldPass : public DrawPass {
  private:
   // Appends the command for one sprite as `view` sees it; nothing without a sprite.
   static void AddSprite(DrawList& list, const SpriteRenderer& renderer, const Camera::View& view);
+  // Covers the screen outside the view's rectangle, over whatever sprites reach into it.
+  static void AddBars(DrawList& list, const Camera::View& view, Color color);
   void RefreshOrder();
 
   // The live renderers in draw order. Rebuilt when the live set changes; re-sorted only

@@ -1,5 +1,5 @@
-// The room's state machine and its actions, the aspect scaling, the back-key watcher and
-// the clear record.
+// The room's state machine and its actions, the aspect scaling and its re-fit after a
+// resize, the back-key watcher and the clear record.
 #include "game/core/GameController.h"
 
 #include <string>
@@ -75,12 +75,28 @@ void GameController::pause(bool on) { engine::Time::timeScale(on ? 0.0f : 1.0f);
 
 void GameController::Awake() {
   _instance = this;
-  if (engine::Camera* cam = SceneMainCamera(*gameObject()))
-    gameObject()->localScale = {cam->aspect() / WORK_ASPECT, 1, 1};
+  FitToCamera();
   ChangeGameState(GameState::Init);
 }
 
 void GameController::Start() { ChangeGameState(GameState::Stage); }
+
+void GameController::FitToCamera() {
+  engine::Camera* cam = SceneMainCamera(*gameObject());
+  if (!cam) return;
+  m_fittedAspect = cam->aspect();
+  gameObject()->localScale = {m_fittedAspect / WORK_ASPECT, 1, 1};
+}
+
+void GameController::Update() {
+  // A resized window or a switch to full screen changes the camera's aspect between two
+  // frames. The camera lives under the room, so its point and zoom are kept in the room's
+  // own units and stay put; it only has to bring its pan back inside the bounds.
+  const engine::Camera* cam = SceneMainCamera(*gameObject());
+  if (!cam || cam->aspect() == m_fittedAspect) return;
+  FitToCamera();
+  if (cameraController) cameraController->SendMessage("Refit", {}, false);
+}
 
 void GameController::OnDestroy() {
   if (_instance == this) _instance = nullptr;

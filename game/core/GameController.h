@@ -1,8 +1,8 @@
 // The room play controller: one per room scene. It runs the room's state machine from
 // the scene's creation to the hand-over to the stage-select screen, stretches the room to
-// the screen's aspect, watches the back key while the player plays, records the clear and
-// holds the room's language-change listeners. The room number and the pause switch are
-// static: they outlive every scene.
+// the camera's aspect (again whenever the window changes shape), watches the back key while the
+// player plays, records the clear and holds the room's language-change listeners. The room number
+// and the pause switch are static: they outlive every scene.
 #pragma once
 
 #include <functional>
@@ -68,9 +68,13 @@ class GameController : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  // Scales the room across to the main camera's aspect, and remembers that aspect.
+  void FitToCamera();
+
   void ActionInit();
   void ActionPlay();
   void ActionClear();
@@ -82,6 +86,7 @@ class GameController : public engine::Component {
   static int _curRoom;
 
   GameState m_gameState = GameState::Init;
+  float m_fittedAspect = 0;  // the camera aspect the room's scale was last set for
 
   struct Listener {
     LanguageHandlerId id;

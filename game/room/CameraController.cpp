@@ -43,6 +43,7 @@ CameraController::CameraController() {
   RegisterMessage("ZoomOut", [this] { ZoomOut(); });
   RegisterMessage("PreviousPoint", [this] { PreviousPoint(); });
   RegisterMessage("NextPoint", [this] { NextPoint(); });
+  RegisterMessage("Refit", [this] { Refit(); });
 }
 
 void CameraController::Awake() { m_cam = GetComponent<engine::Camera>(); }
@@ -191,6 +192,11 @@ void CameraController::PreviousPoint() {
 void CameraController::NextPoint() {
   ++curPoint;
   StartCoroutine(MoveRoom());
+}
+
+void CameraController::Refit() {
+  // Before play (the opening's glide) the camera is on its way and owns its position.
+  if (m_state == State::Zoom) LimitPos();
 }
 
 engine::Routine CameraController::MoveRoom() {

@@ -3,8 +3,8 @@
 // cross-fade. The room is a row of views 22.8 world units apart along x; point k is the
 // view centred at x = 22.8 × k in the camera's parent space.
 //
-// It answers the room controller's messages "Control", "ZoomOut", "PreviousPoint" and
-// "NextPoint".
+// It answers the room controller's messages "Control", "ZoomOut", "PreviousPoint",
+// "NextPoint" and "Refit" (the screen changed shape).
 #pragma once
 
 #include <array>
@@ -54,6 +54,9 @@ class CameraController : public engine::Component {
   engine::Vector3 GetPosForPoint() const;
   void PreviousPoint();
   void NextPoint();
+  // After the room was scaled to a new screen shape: the point and the zoom stay, a pan is
+  // brought back inside the bounds.
+  void Refit();
   engine::Routine MoveRoom();
   void ClickTarget(engine::Vector3 clickPos);
   // Half a centimetre of screen, in whole pixels, as the UI's drag threshold.

@@ -39,8 +39,19 @@ void TitleSceneManager::Awake() {
   services.LoginAchievements();
   LoadPlayerDataAsTitleWould();
   if (!cam) cam = gameObject()->GetComponentInChildren<engine::Camera>(true);
-  const float aspect = cam ? cam->aspect() : GameController::WORK_ASPECT;
-  gameObject()->localScale = {aspect / GameController::WORK_ASPECT * kLayoutScale, kLayoutScale, 1};
+  FitToCamera();
+}
+
+void TitleSceneManager::FitToCamera() {
+  m_fittedAspect = cam ? cam->aspect() : GameController::WORK_ASPECT;
+  gameObject()->localScale = {m_fittedAspect / GameController::WORK_ASPECT * kLayoutScale,
+                              kLayoutScale, 1};
+}
+
+void TitleSceneManager::Update() {
+  // The camera is a child of the stretched object: its move into the door keeps its
+  // layout units and lands on the same spot after a resize.
+  if (cam && cam->aspect() != m_fittedAspect) FitToCamera();
 }
 
 void TitleSceneManager::Start() {

@@ -5,7 +5,8 @@
 // whether to quit.
 //
 // The picture lies in the world below the manager's object, which is stretched to the
-// screen's aspect at 0.01 world units per layout unit; the camera is a child of the same
+// camera's aspect (again whenever the window changes shape) at 0.01 world units per layout
+// unit; the camera is a child of the same
 // object, so its move into the door is given in layout units.
 #pragma once
 
@@ -62,12 +63,17 @@ class TitleSceneManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
+  // Stretches the picture across to the camera's aspect, and remembers that aspect.
+  void FitToCamera();
+
   engine::Routine TitleSequence();
   engine::Routine BackButton();
 
   bool m_leaving = false;
+  float m_fittedAspect = 0;
 };
 
 }  // namespace zelloran

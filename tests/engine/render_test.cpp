@@ -197,3 +197,57 @@ TEST_F(WorldFixture, WithoutACameraTheWorldDrawsNothing) {
   cam->enabled(true);
   EXPECT_EQ(Frame().size(), 2u);
 }
+
+// On a screen narrower than the camera's shapes, the sprites are placed in the centred
+// view and bars in the camera's bar colour cover the rest, over any sprite reaching out.
+TEST_F(WorldFixture, BarsCoverTheScreenOutsideTheKeptViewAfterTheSprites) {
+  struct Case {
+    int w, h;
+    std::vector<Rect> bars;  // top-left origin, rows downwards
+  };
+  // At 4:3 the view keeps 16:10, 1024 x 640 pixels for 17.28 x 10.8 units.
+  const Case cases[] = {
+      {1024, 768, {{0, 0, 1024, 64}, {0, 704, 1024, 64}}},
+      {1920, 1080, {}},
+  };
+  GameObject* desk = nullptr;
+  Load([&](Scene& s) {
+    desk = s.AddRoot("Desk");
+    desk->localPosition = {1, 0, 0};
+    AddSprite(desk, &wide);
+  });
+  cam->minAspect = 1.6f;
+  cam->maxAspect = 2.3333333f;
+  cam->barColor = {0.2f, 0.1f, 0.05f, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    backend.headlessPlatform().width = c.w;
+    backend.headlessPlatform().height = c.h;
+    const auto& cmds = Frame();
+    ASSERT_EQ(cmds.size(), 2 + c.bars.size());
+    ExpectRect(cmds[0].dst, {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)});
+    ASSERT_EQ(cmds[1].kind, DrawKind::Sprite);
+    // The desk, 2 x 1 units one unit right of the centre, in pixels of the view.
+    const float unit = c.bars.empty() ? 100 : 640 / 10.8f;
+    const float centreX = static_cast<float>(c.w) / 2 + unit;
+    ExpectRect(cmds[1].dst,
+               {centreX - unit, static_cast<float>(c.h) / 2 - unit / 2, 2 * unit, unit});
+    for (size_t i = 0; i < c.bars.size(); ++i) {
+      const DrawCommand& bar = cmds[2 + i];
+      EXPECT_EQ(bar.kind, DrawKind::Rect);
+      EXPECT_EQ(bar.color, cam->barColor);
+      ExpectRect(bar.dst, c.bars[i]);
+    }
+  }
+}
+
+TEST_F(WorldFixture, WideScreensGetBarsLeftAndRight) {
+  Load([](Scene&) {});
+  cam->maxAspect = 2.0f;
+  backend.headlessPlatform().width = 3000;
+  backend.headlessPlatform().height = 1000;
+  const auto& cmds = Frame();
+  ASSERT_EQ(cmds.size(), 3u);
+  ExpectRect(cmds[1].dst, {0, 0, 500, 1000});
+  ExpectRect(cmds[2].dst, {2500, 0, 500, 1000});
+}

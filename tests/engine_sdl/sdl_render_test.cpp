@@ -19,6 +19,8 @@
 #include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/backend/sdl/SdlSpriteCache.h"
 #include "engine/backend/sdl/SdlText.h"
+#include "engine/core/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
 
 using namespace engine;
@@ -343,3 +345,39 @@ TEST(SdlSpriteCacheTest, RasterisesAgainOnlyPastAStepAndDropsTheLeastRecentlyDra
 }
 
 }  // namespace
+
+// A resize asked of the platform reaches the device as a window's resize does, through the
+// window's size-change event, and the next frames are drawn and read at the new size.
+TEST_F(SdlRender, AResizeReachesTheDeviceThroughTheWindowsEvent) {
+  RenderDevice* dev = backend->renderDevice();
+  Platform& platform = backend->platform();
+  struct Case {
+    int w, h;
+  };
+  for (const Case c : {Case{1024, 768}, Case{1280, 540}, Case{800, 600}}) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    ASSERT_TRUE(platform.resizeScreen(c.w, c.h));
+    InputState input;
+    backend->PollEvents(input);
+    EXPECT_EQ(dev->width(), c.w);
+    EXPECT_EQ(dev->height(), c.h);
+    EXPECT_EQ(platform.screenWidth(), c.w);
+    EXPECT_EQ(platform.screenHeight(), c.h);
+
+    DrawList list;
+    DrawCommand& corner = list.add(DrawKind::Rect);
+    corner.dst = {static_cast<float>(c.w) - 10, static_cast<float>(c.h) - 10, 10, 10};
+    corner.color = {0, 1, 0, 1};
+    dev->Submit(list);
+    backend->Present();
+    const auto shot = dir.path() / "resized.png";
+    ASSERT_TRUE(dev->SaveScreenshot(shot.string()));
+    const Picture picture(shot);
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.width(), c.w);
+    EXPECT_EQ(picture.height(), c.h);
+    EXPECT_TRUE(near(picture.at(c.w - 5, c.h - 5), {0, 255, 0}));
+    EXPECT_TRUE(near(picture.at(5, 5), {0, 0, 0}));
+  }
+  EXPECT_FALSE(platform.resizeScreen(0, 600));
+}

@@ -48,6 +48,7 @@ and, only when the generator was run with --put, puts them into content/ with
 tools/put_room_rows.py. Without --put nothing outside OUT is written.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -58,6 +59,44 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 def scene_out(room):
     """The file a generator writes: its first argument, or the room's scene in content/."""
     return sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "scenes", room + ".xml")
+
+
+def bar_colour(room):
+    """The darkest solid fill of the room's background pictures (content/sprites/rooms/ROOM/
+    bg_*.svg), as "#rrggbb": the colour of the bars beside the room on a screen too narrow
+    or too wide for it, so that they read as the room's own shadow. Shapes drawn see-through
+    do not count: their colour is not one the picture shows."""
+    folder = os.path.join(REPO, "content", "sprites", "rooms", room)
+    darkest, best = None, None
+    for name in sorted(os.listdir(folder)):
+        if not (name.startswith("bg_") and name.endswith(".svg")):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as fh:
+            text = fh.read()
+        for element in re.findall(r"<[a-z]+\b[^>]*>", text):
+            if "opacity=" in element:
+                continue
+            m = re.search(r'\bfill="#([0-9A-Fa-f]{6})"', element)
+            if not m:
+                continue
+            r, g, b = (int(m.group(1)[i:i + 2], 16) for i in (0, 2, 4))
+            lightness = 0.2126 * r + 0.7152 * g + 0.0722 * b
+            if best is None or lightness < best:
+                darkest, best = "#" + m.group(1).lower(), lightness
+    assert darkest, "no background picture with a solid fill in " + folder
+    return darkest
+
+
+def with_bar_colour(scene):
+    """The scene text with the room camera's bar colour set first inside the room frame, from
+    the pictures of the room whose backgrounds the scene shows."""
+    rooms = set(re.findall(r'sprite="rooms/(Room_[0-9]{3})/bg_', scene))
+    assert len(rooms) == 1, "one room's backgrounds in the scene, not %s" % sorted(rooms)
+    room = rooms.pop()
+    frame = '    <Prefab source="RoomFrame">\n'
+    assert scene.count(frame) == 1, "the room frame of " + room
+    row = '      <Set path="Main Camera" component="Camera" barColor="%s"/>\n' % bar_colour(room)
+    return scene.replace(frame, frame + row)
 
 
 def scene_writers(sprites, number=str):
@@ -255,5 +294,5 @@ def write_scene(out, comment, music, parts, observe=None, observe_comment=None):
     lines += parts
     lines += ["  </Object>", "</Scene>", ""]
     with open(out, "w", encoding="utf-8") as fh:
-        fh.write("\n".join(lines))
+        fh.write(with_bar_colour("\n".join(lines)))
     print("wrote", out)

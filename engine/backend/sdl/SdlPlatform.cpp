@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -83,6 +84,25 @@ int SdlPlatform::screenHeight() const {
   int w, h;
   outputSize(w, h);
   return h;
+}
+
+bool SdlPlatform::resizeScreen(int width, int height) {
+  if (!m_window || width <= 0 || height <= 0) return false;
+  if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0 &&
+      SDL_SetWindowFullscreen(m_window, 0) != 0) {
+    Log::warn("cannot leave full screen: {}", SDL_GetError());
+    return false;
+  }
+  // The window is sized in the desktop's points, which a high-density display draws with
+  // more than one pixel each.
+  int pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
+  SDL_GetWindowSize(m_window, &pointsW, &pointsH);
+  outputSize(pixelsW, pixelsH);
+  const double scaleX = pointsW > 0 && pixelsW > 0 ? static_cast<double>(pixelsW) / pointsW : 1;
+  const double scaleY = pointsH > 0 && pixelsH > 0 ? static_cast<double>(pixelsH) / pointsH : 1;
+  SDL_SetWindowSize(m_window, static_cast<int>(std::lround(width / scaleX)),
+                    static_cast<int>(std::lround(height / scaleY)));
+  return true;
 }
 
 float SdlPlatform::dpi() const {

@@ -37,6 +37,8 @@ class SdlPlatform : public Platform {
   void quit() override { m_quit = true; }
   bool quitRequested() const override { return m_quit; }
   bool openURL(const std::string& url) override;
+  // Leaves full screen first: a full-screen window keeps the display's size.
+  bool resizeScreen(int width, int height) override;
   // The real local time, or, once StartClockAt was called, `start` plus the seconds
   // `elapsed` answers: a clock that a test sets and that runs with the game.
   std::chrono::system_clock::time_point now() const override;

@@ -269,7 +269,13 @@ struct AspectCase {
 };
 
 TEST_F(RoomControllerTest, RoomIsStretchedToTheScreenAspect) {
-  const AspectCase cases[] = {{1920, 1080, 1.0f}, {2400, 1080, 1.25f}, {1440, 1080, 0.75f}};
+  // Within 16:10 to 21:9 the room follows the screen; a narrower or wider screen keeps the
+  // nearest of the two shapes and shows bars beside it.
+  const AspectCase cases[] = {{1920, 1080, 1.0f},
+                              {2400, 1080, 1.25f},
+                              {1920, 1200, 0.9f},
+                              {1440, 1080, 0.9f},
+                              {3440, 1080, 2.3333333f / 1.7777778f}};
   for (const AspectCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
     platform().width = c.width;

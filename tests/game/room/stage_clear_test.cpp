@@ -4,6 +4,7 @@
 // after the last room the end panel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -41,7 +42,7 @@ class RoomEffectTest : public RoomUITest {
     Enter(RoomElementName(room), [this, build](engine::Scene& s) {
       engine::GameObject* eye = s.AddRoot("Main Camera");
       eye->tag("MainCamera");
-      eye->localPosition = {-4, 3, -10};
+      eye->localPosition = {-1.2f, 0.5f, -10};  // where the room frame puts it
       camera = eye->AddComponent<engine::Camera>();
       camera->orthographicSize = 6.4f;
       build(AddCanvas(s));
@@ -78,6 +79,14 @@ class StageEffectTest : public RoomEffectTest {
     hub->story_panel = story;
   }
 
+  // The view never reaches past the overview of the first point, where the room's art ends.
+  void ExpectViewOnThePicture() const {
+    const engine::Vector3 eye = camera->gameObject()->localPosition;
+    const float h = camera->orthographicSize, w = h * camera->aspect();
+    EXPECT_LE(std::fabs(eye.x) + w, 9.6f + 1e-3f) << "at x " << eye.x << ", size " << h;
+    EXPECT_LE(std::fabs(eye.y) + h, 5.4f + 1e-3f) << "at y " << eye.y << ", size " << h;
+  }
+
   Effect_Stage* effect = nullptr;
   engine::Image* film = nullptr;
   engine::CanvasGroup* group = nullptr;
@@ -105,30 +114,40 @@ TEST_F(StageEffectTest, TitleThenCameraThenFilmInAboutThreePointTwoSecondsThenTh
   const double start = engine->time() - kDt;  // the effect counted the first frame's time
   EXPECT_FLOAT_EQ(group->alpha, 0.05f);
 
-  // Title: 1 s. The camera stays where the scene put it until the 0.4 s pause is over.
+  // Title: 1 s. The camera stays where the scene put it until the 0.4 s pause is over, at
+  // the widest size (up to 6.4) whose view there shows nothing but the first point's
+  // picture: the overview, 9.6 x 5.4 units either side of the point's centre.
   Seconds(0.95);
   EXPECT_FLOAT_EQ(group->alpha, 1);
   Seconds(0.35);
-  EXPECT_EQ(camera->gameObject()->localPosition, (engine::Vector3{-4, 3, -10}));
+  const engine::Vector3 from = camera->gameObject()->localPosition;
+  EXPECT_EQ(from, (engine::Vector3{-1.2f, 0.5f, -10}));
+  const float wide = camera->orthographicSize;
+  EXPECT_NEAR(wide, (9.6f - 1.2f) / (16.0f / 9.0f), 1e-4);
 
-  // Camera: 0.8 s from its place to the first point, first value one frame in.
-  float firstX = -4;
-  while (firstX == -4) {
+  // Camera: 0.8 s from its place to the first point, first value one frame in; the view
+  // stays on the picture all the way.
+  float firstX = from.x;
+  while (firstX == from.x) {
     Frames(1);
     firstX = camera->gameObject()->localPosition.x;
+    ExpectViewOnThePicture();
   }
-  EXPECT_NEAR(firstX, -4 + 4 * (kDt / 0.8), 1e-4);
-  Seconds(0.75);
+  EXPECT_NEAR(firstX, from.x - from.x * (kDt / 0.8), 1e-4);
+  for (int i = 0; i < 0.75 / kDt; ++i) {
+    Frames(1);
+    ExpectViewOnThePicture();
+  }
   EXPECT_EQ(camera->gameObject()->localPosition, (engine::Vector3{0, 0, -10}));
-  EXPECT_FLOAT_EQ(camera->orthographicSize, 6.4f);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, wide);
 
-  // Film: 1 s, fading away while the view closes in to its normal size.
-  float firstSize = 6.4f;
-  while (firstSize == 6.4f) {
+  // Film: 1 s, fading away while the view settles to its normal size.
+  float firstSize = wide;
+  while (firstSize == wide) {
     Frames(1);
     firstSize = camera->orthographicSize;
   }
-  EXPECT_NEAR(firstSize, 6.4f - 1.0f * kDt, 1e-4);
+  EXPECT_NEAR(firstSize, wide + (5.4f - wide) * kDt, 1e-4);
   EXPECT_NEAR(film->color.a, 1 - kDt, 1e-4);
 
   while (controller->IsGameState(GameState::Stage)) {
@@ -141,6 +160,19 @@ TEST_F(StageEffectTest, TitleThenCameraThenFilmInAboutThreePointTwoSecondsThenTh
   EXPECT_EQ(film->color, (engine::Color{1, 1, 1, 0}));
   EXPECT_FALSE(effect->gameObject()->activeSelf());
   EXPECT_TRUE(story->activeSelf());
+}
+
+TEST_F(StageEffectTest, AStartFarOffThePictureGlidesFromTheFirstPoint) {
+  EnterWithStageEffect(4);
+  camera->gameObject()->localPosition = {-4, 3, -10};
+  Frames(1);
+  EXPECT_EQ(camera->gameObject()->localPosition, (engine::Vector3{0, 0, -10}));
+  EXPECT_NEAR(camera->orthographicSize, 5.4f, 1e-4);
+  while (controller->IsGameState(GameState::Stage)) {
+    Frames(1);
+    ExpectViewOnThePicture();
+  }
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
 }
 
 TEST_F(StageEffectTest, APausedGameHoldsTheOpening) {

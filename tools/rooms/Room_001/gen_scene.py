@@ -3,7 +3,9 @@ import os
 import sys
 from xml.sax.saxutils import quoteattr
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
 from texts import LANGS, HINTS
+from scenekit import with_bar_colour
 
 S = "rooms/Room_001/"
 out = []
@@ -53,7 +55,8 @@ def step(k, anchor, target, finger, finger_pivot, finger_at, badge_at, button):
         shade_rt = '<RectTransform sizeDelta="2400,1300"/>'
     w('        <Object name="Shade" layer="UI">')
     w('          ' + shade_rt)
-    w('          <Image sprite="%stutorial_shade%d"/>' % (S, k))
+    # The shade's own colour fills the screen around it on screens of any shape.
+    w('          <Image sprite="%stutorial_shade%d" surround="0.2431,0.1647,0.2078,0.72"/>' % (S, k))
     w('        </Object>')
     w('        <Object name="Pictogram" layer="UI">')
     w('          <RectTransform anchorMin="%s" anchorMax="%s" anchoredPosition="%g,%g" sizeDelta="150,150"/>'
@@ -178,7 +181,10 @@ w()
 w('    <!-- The first-room tutorial: five steps, laid out for point 0 at overview size. -->')
 w('    <Object name="Tutorial" layer="UI" active="false">')
 w('      <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>')
-w('      <Tutorial/>')
+# Each step follows what it points at, so that its window sits on it on any screen shape.
+w('      <Tutorial follow_objs="GameController/Background/Box,'
+  'GameController/RoomFrame/Canvas/Buttons/Inventory,GameController/RoomFrame/Canvas/Buttons/Hint,'
+  'GameController/RoomFrame/Canvas/Buttons/Pause,GameController/Background/ToPoint1"/>')
 w('      <Canvas sortingOrder="2"/>')
 w('      <CanvasScaler referenceResolution="1920,1080" match="0.5"/>')
 TIP_UL, TIP_UR, TIP_DR = "0.256,0.917", "0.744,0.917", "0.744,0.083"
@@ -187,7 +193,7 @@ def over(anchor, pos, size):
     a = "%g,%g" % anchor
     return '<RectTransform anchorMin="%s" anchorMax="%s" anchoredPosition="%g,%g" sizeDelta="%d,%d"/>' % (
         a, a, pos[0], pos[1], size, size)
-step(1, (0.5, 0.5), (-520, -330), "", TIP_UL, (-280, -350), (-520, -40), FULL)
+step(1, (0.5, 0.5), (-520, -330), "", TIP_UL, (-280, -300), (-520, -40), FULL)
 step(2, (1, 1), (-470, -110), "", TIP_UL, (-370, -250), (-700, -250), over((1, 1), (-470, -110), 160))
 step(3, (1, 1), (-290, -110), "", TIP_UL, (-190, -250), (-520, -250), over((1, 1), (-290, -110), 160))
 step(4, (1, 1), (-110, -110), "_r", TIP_UR, (-210, -250), (-420, -250), over((1, 1), (-110, -110), 160))
@@ -196,5 +202,5 @@ w('    </Object>')
 w('  </Object>')
 w('</Scene>')
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))), "content", "scenes", "Room_001.xml")
-open(OUT, "w", encoding="utf-8").write("\n".join(out) + "\n")
+open(OUT, "w", encoding="utf-8").write(with_bar_colour("\n".join(out) + "\n"))
 print("scene written")

@@ -7,7 +7,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import texts
 
 sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
-from scenekit import SAVE_LIST_HINT_COMMENT, hint_pages, scene_out
+from scenekit import SAVE_LIST_HINT_COMMENT, hint_pages, scene_out, with_bar_colour
 
 SPR = "rooms/Room_005/"
 
@@ -15,5 +15,5 @@ SPR = "rooms/Room_005/"
 TEMPLATE = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "Room_005.template.xml"), encoding="utf-8").read()
 scene = TEMPLATE.replace("    @HINT_PAGES@", hint_pages(texts.HINTS, texts.LANGS, quote=quoteattr,
                                                         comment=SAVE_LIST_HINT_COMMENT))
-open(scene_out("Room_005"), "w", encoding="utf-8").write(scene)
+open(scene_out("Room_005"), "w", encoding="utf-8").write(with_bar_colour(scene))
 print("scene written")
