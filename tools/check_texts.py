@@ -45,7 +45,7 @@ FRONTEND_KEYS += [f"Ach_{a}_{part}"
                      "Film1", "Film2", "Film5", "Film10"]
                   for part in ("Name", "Desc")]
 FRONTEND_KEYS += ["Perm_Agree", "Perm_Retry", "Perm_Continue", "Perm_Quit", "Perm_Folder",
-                  "NotSaved", "LoadFailed", "InventoryFull"]
+                  "NotSaved", "LoadFailed", "InventoryFull", "Clear_Word"]
 # English front-end texts that are names and so may stand unchanged in every language.
 FRONTEND_NAMES = {"ZELLORAN"}
 HANGUL_RE = re.compile("[\u1100-\u11ff\u3130-\u318f\uac00-\ud7af]")
@@ -266,6 +266,33 @@ def check_frontend(root, rep, summary):
             rep.error(name, f"no FrontEnd/{key}")
 
 
+# Item names that some languages write as English does.
+SAME_NAMES = {"Hammer", "Magnet", "Note"}
+
+
+def check_itemnames(textdata, itemdata, rep, summary):
+    """The new-item popup's names: one for every item name of the item table, translated."""
+    name = "TextData.xml"
+    section = textdata.find("ItemName")
+    if section is None:
+        rep.error(name, "no ItemName")
+        return
+    names = {node.tag: node for node in elements(section)}
+    summary["ItemName"] = len(names)
+    wanted = {item.attrib.get("Name") for item in itemdata.iter() if item.attrib.get("Type")}
+    for item in sorted(n for n in wanted if n):
+        if item not in names:
+            rep.error(name, f"no ItemName/{item}")
+    for tag, node in names.items():
+        where = f"{name} ItemName/{tag}"
+        if tag not in wanted:
+            rep.warn(where, "names no item of the item table")
+        if list(node.attrib) != LANGS:
+            rep.error(where, "must carry exactly the ten languages, in the table's order")
+        # Some names are the same word in several languages ("Hammer", "Magnet").
+        check_translations(where, node, rep, same_allowed=lambda english: english in SAME_NAMES)
+
+
 def check_objectdata(root, rep, summary):
     name = "ObjectData.xml"
     for kind in ("Close", "Open"):
@@ -480,6 +507,7 @@ def main():
 
     rep = Report()
     summary = {}
+    roots = {}
     texts = 0
     for table in TABLES:
         path = os.path.join(args.content, "tables", table + ".xml")
@@ -493,6 +521,9 @@ def main():
             rep.error(table + ".xml", f"root is <{root.tag}>, expected <{table}>")
         texts += check_languages(table + ".xml", root, args.allow_empty, rep)
         CHECKS[table](root, rep, summary)
+        roots[table] = root
+    if "TextData" in roots and "ItemData" in roots:
+        check_itemnames(roots["TextData"], roots["ItemData"], rep, summary)
 
     quest_path = os.path.join(args.content, "templates", "QuestData.xml")
     if os.path.exists(quest_path):

@@ -583,6 +583,63 @@ def speech_box():
     ])
 
 
+# The note paper of the observe view comes in three strips so that it can grow with its
+# text without stretching its corners: the top and bottom strips keep their size and the
+# middle one, whose edges run straight down, is stretched to the height of the text.
+NOTE_W = 1240
+NOTE_R = 36
+
+
+def note_top():
+    W, H = NOTE_W, 64
+    return svg(W, H, [
+        rect(8, 8, W - 16, 400, NOTE_R, fill=CREAM_LIGHT, **ol()),
+        rect(32, 32, W - 64, 400, NOTE_R - 16, fill="none", stroke=AMBER, stroke_width=3,
+             opacity=0.55),
+        circle(56, 44, 6, fill=AMBER, opacity=0.8),
+        circle(W - 56, 44, 6, fill=AMBER, opacity=0.8),
+    ])
+
+
+def note_middle():
+    W, H = NOTE_W, 16
+    return svg(W, H, [
+        rect(8, -200, W - 16, 400, NOTE_R, fill=CREAM_LIGHT, **ol()),
+        rect(32, -200, W - 64, 400, NOTE_R - 16, fill="none", stroke=AMBER, stroke_width=3,
+             opacity=0.55),
+    ])
+
+
+def note_bottom():
+    W, H = NOTE_W, 80
+    return svg(W, H, [
+        rect(8, -328, W - 16, 400, NOTE_R, fill=INK, opacity=0.28),
+        rect(8, -340, W - 16, 400, NOTE_R, fill=CREAM_LIGHT, **ol()),
+        rect(32, -364, W - 64, 400, NOTE_R - 16, fill="none", stroke=AMBER, stroke_width=3,
+             opacity=0.55),
+        circle(56, 24, 6, fill=AMBER, opacity=0.8),
+        circle(W - 56, 24, 6, fill=AMBER, opacity=0.8),
+    ])
+
+
+def item_card():
+    """The new-item popup: a framed card with the item's picture in its window and a teal
+    band below for the item's name, so that it never reads as part of the room."""
+    W, H = 520, 600
+    return svg(W, H, [
+        rect(10, 24, W - 20, H - 34, 44, fill=INK, opacity=0.3),
+        rect(10, 10, W - 20, H - 34, 44, fill=CREAM, **ol(8)),
+        rect(40, 40, W - 80, 380, 28, fill=CREAM_LIGHT, stroke=AMBER, stroke_width=5),
+        rect(40, 40, W - 80, 380, 28, fill="none", stroke=GOLD_LIGHT, stroke_width=2,
+             stroke_dasharray="14 10", opacity=0.9),
+        rect(30, 444, W - 60, 112, 24, fill=TEAL, **ol(6)),
+        rect(44, 456, W - 88, 10, 5, fill=TEAL_LIGHT, opacity=0.6),
+        poly(star(W / 2, 24, 26, 11), fill=GOLD, **ol(4)),
+        poly(star(58, 58, 14, 6), fill=GOLD, opacity=0.85),
+        poly(star(W - 58, 58, 14, 6), fill=GOLD, opacity=0.85),
+    ])
+
+
 def speaker(frame):
     return svg(300, 300, owl(frame))
 
@@ -698,6 +755,10 @@ PICTURES = {
     "projector": projector,
     "clear_badge": clear_badge,
     "speech_box": speech_box,
+    "note_top": note_top,
+    "note_middle": note_middle,
+    "note_bottom": note_bottom,
+    "item_card": item_card,
     "speaker_0": lambda: speaker(0),
     "speaker_1": lambda: speaker(1),
     "speaker_2": lambda: speaker(2),

@@ -1,10 +1,12 @@
-// The item-acquired popup: the picture of each newly stored item pops in and stays for a
-// moment, one picture after another in the order the items arrived.
+// The item-acquired popup: the picture of each newly stored item pops in with its name in
+// the player's language and stays for a moment, one after another in the order the items
+// arrived.
 #pragma once
 
 #include <deque>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/room/UI.h"
 
 namespace zelloran {
@@ -14,8 +16,11 @@ class UI_AcquireItem : public UI {
   ENGINE_COMPONENT(UI_AcquireItem)
 
   bool b_showingItemSprite = false;
-  // The first child's picture; it is also the body that pops in.
+  // The picture on the body (the first child, which pops in): the body's first child's
+  // image, or the body's own when it has no children.
   engine::Image* item_image = nullptr;
+  // The item's name on the body, when the body holds a text; found when created.
+  engine::Text* itemName_text = nullptr;
   std::deque<const engine::Sprite*> itemSprite_buffer;
 
   void RegistItemSprite(const engine::Sprite* itemSprite);
@@ -27,6 +32,10 @@ class UI_AcquireItem : public UI {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+  // The shown name of the room's item with this picture in the current language; empty
+  // for a picture of no item or an item without a name in the text table.
+  static std::string ItemNameForSprite(const engine::Sprite* itemSprite);
 
  private:
   static constexpr float kShowDuration = 1.5f;

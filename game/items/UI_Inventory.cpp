@@ -1,7 +1,13 @@
 // The inventory screen's slots, selection, actions and their effects.
 #include "game/items/UI_Inventory.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
 #include "game/core/UserData.h"
 #include "game/items/ItemDataBase.h"
 #include "game/screens/AudioManager.h"
@@ -51,6 +57,8 @@ void UI_Inventory::Awake() {
   if (observeNoteText_obj) {
     engine::GameObject* c = observeNoteText_obj->child(0);
     observeNoteText_text = c ? c->GetComponent<engine::Text>() : nullptr;
+    if (auto* rt = observeNoteText_obj->GetComponent<engine::RectTransform>())
+      m_noteMaxHeight = rt->sizeDelta.y;
   }
   m_usingItemHandlerId =
       Inventory::instance().AddUpdateUsingItemUI([this] { UpdateUsingItemInfo(); });
@@ -294,6 +302,7 @@ void UI_Inventory::ShowObservedItem() {
       } else if (!observeNoteText_text->bestFit()) {
         observeNoteText_text->bestFit(true);
       }
+      FitNoteToText();
       return;
     }
     case ItemType::Note_img: {
@@ -309,6 +318,28 @@ void UI_Inventory::ShowObservedItem() {
       }
       return;
   }
+}
+
+void UI_Inventory::FitNoteToText() {
+  auto* holder = observeNoteText_obj->GetComponent<engine::RectTransform>();
+  auto* box = observeNoteText_text->gameObject()->GetComponent<engine::RectTransform>();
+  if (!holder || !box || m_noteMaxHeight <= 0) return;
+  // The text stretches over the holder: its width is the holder's less its margins, and
+  // its height the holder's less its own (negative) height offset.
+  const float width =
+      holder->sizeDelta.x * (box->anchorMax.x - box->anchorMin.x) + box->sizeDelta.x;
+  const float margin = -box->sizeDelta.y;
+  engine::Text& text = *observeNoteText_text;
+  const engine::TextStyle style{
+      static_cast<float>(text.bestFit() ? text.maxSize() : text.fontSize()), text.face(),
+      text.wrap(), text.lineSpacing()};
+  engine::FontMetrics& fonts = engine::RenderSystem::fonts();
+  std::vector<engine::TextLine> lines;
+  engine::BreakLines(text.text(), style, width, fonts, lines);
+  // Rounded up, so that the block is never a fraction of a unit short of its last line.
+  const float needed = std::ceil(engine::BlockHeight(lines.size(), style, fonts)) + margin;
+  holder->sizeDelta.y =
+      std::clamp(needed, std::min(kNoteMinHeight, m_noteMaxHeight), m_noteMaxHeight);
 }
 
 void UI_Inventory::HideObserveView() {

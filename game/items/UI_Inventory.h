@@ -76,16 +76,24 @@ class UI_Inventory : public UI {
   static constexpr float kEffectDuration = 0.8f;
   // Text notes in Japanese and Chinese keep one size instead of best-fit sizing.
   static constexpr int kFixedNoteFontSize = 36;
+  // The note paper never shrinks below two short lines, so a one-line note still looks
+  // like a sheet rather than a strip.
+  static constexpr float kNoteMinHeight = 120;
 
   engine::Routine CombinationEffect();
   engine::Routine DismantleEffect();
   void ShowObservedItem();
+  // Grows or shrinks the note's holder to the lines of its text at the text's own size,
+  // between kNoteMinHeight and the height the holder was authored with. Beyond that the
+  // text keeps the largest height and shrinks its size instead.
+  void FitNoteToText();
   void HideObserveView();
   void SetSlotFrame(int slotIndex, bool b_selected);
   void PlaySound(const engine::AudioClip* clip) const;
   const engine::Sprite* ItemSprite(int id) const;
 
   Inventory::UsingItemHandlerId m_usingItemHandlerId = 0;
+  float m_noteMaxHeight = 0;
   // The combine pictures' places while the combine effect moves them, so that hiding the
   // panel half-way puts them back.
   std::vector<engine::Vector3> m_combineStartPositions;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/core/UIManager.h"
 #include "game/screens/AudioManager.h"
@@ -22,11 +23,28 @@ constexpr int kLastRoom = 13;
 
 void Effect_Clear::ShowEffect() {
   gameObject()->SetActive(true);
+  TakeRoomColour();
   if (AudioManager* audio = AudioManager::instance()) {
     audio->OnBgm(false);
     audio->PlayEffectSound(clearStage_audioClip);
   }
   StartCoroutine(Effect());
+}
+
+void Effect_Clear::TakeRoomColour() {
+  // The word's outline and shadow are drawn in the room's own darkest colour (its camera's
+  // bar colour), so the word sits in each room's palette and reads on pale walls.
+  const engine::Camera* camera = engine::Camera::main();
+  if (!text || !camera) return;
+  engine::Color dark = camera->barColor;
+  dark.a = text->color.a;
+  text->color = dark;
+  for (const auto& child : text->gameObject()->children())
+    if (child->name().starts_with("Outline_"))
+      if (auto* outline = child->GetComponent<engine::Text>()) {
+        dark.a = outline->color.a;
+        outline->color = dark;
+      }
 }
 
 engine::Routine Effect_Clear::Effect() {

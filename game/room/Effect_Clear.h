@@ -23,6 +23,8 @@ class Effect_Clear : public engine::Component {
 
   // Silences the music, plays the jingle and runs the closing: about 3.2 s of game time.
   void ShowEffect();
+  // Gives the word's outline and shadow the room's darkest colour (done by ShowEffect).
+  void TakeRoomColour();
   engine::Routine Effect();
   engine::Routine ZoomOutFilm();
   engine::Routine ShowProjector();

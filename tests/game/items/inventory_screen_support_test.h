@@ -89,9 +89,14 @@ class InventoryScreenTest : public RoomUITest {
     AddBox(screen->dismantle_panel, "Picture", {200, 200})->AddComponent<engine::Image>();
     screen->observe_panel = AddBox(body, "Observe", {1000, 800});
     AddBox(screen->observe_panel, "Picture", {600, 600})->AddComponent<engine::Image>();
-    screen->observeNoteText_obj = AddBox(screen->observe_panel, "NoteText", {900, 700});
-    noteText =
-        AddBox(screen->observeNoteText_obj, "Text", {900, 700})->AddComponent<engine::Text>();
+    // The note's holder as the prefab has it: its height is the tallest the note may grow
+    // to, and the text stretches over it less its side margins.
+    screen->observeNoteText_obj = AddBox(screen->observe_panel, "NoteText", {900, 600});
+    engine::GameObject* noteBox = AddBox(screen->observeNoteText_obj, "Text", {-100, 0});
+    auto* noteRect = noteBox->GetComponent<engine::RectTransform>();
+    noteRect->anchorMin = {0, 0};
+    noteRect->anchorMax = {1, 1};
+    noteText = noteBox->AddComponent<engine::Text>();
     for (int k = 0; k < 2; ++k)
       screen->observeNoteImage_objs.push_back(AddBox(screen->observe_panel, "Note", {600, 600}));
     engine::Button** buttons[] = {&screen->use_button, &screen->combination_button,
@@ -111,7 +116,10 @@ class InventoryScreenTest : public RoomUITest {
     engine::GameObject* popup = AddBox(canvas, "AcquireItem", {1920, 1080});
     acquire = popup->AddComponent<UI_AcquireItem>();
     acquire->enable_audioClip = &openClip;
-    AddBox(popup, "Picture", {300, 300})->AddComponent<engine::Image>();
+    engine::GameObject* card = AddBox(popup, "Card", {500, 600});
+    card->AddComponent<engine::Image>();
+    AddBox(card, "Picture", {300, 300})->AddComponent<engine::Image>();
+    AddBox(card, "Name", {400, 80})->AddComponent<engine::Text>();
     popup->SetActive(false);
   }
 

@@ -76,7 +76,7 @@ class WaterRoomTest : public RoomPlayTest {
   void ExpectAcquiredPicture(const std::string& item) {
     ASSERT_TRUE(Active(kCanvas + "AcquireItem"));
     const auto* picture =
-        driver.Find(kCanvas + "AcquireItem/Picture")->GetComponent<engine::Image>();
+        driver.Find(kCanvas + "AcquireItem/Card/Picture")->GetComponent<engine::Image>();
     ASSERT_NE(picture->sprite, nullptr);
     EXPECT_EQ(picture->sprite, ItemDataBase::instance()->GetItemSprite(item));
   }

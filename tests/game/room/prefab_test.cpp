@@ -1,15 +1,18 @@
 // The interface prefabs that every room frame includes, read from the game's own content
 // and played through with real taps: the opening hands over to the story, the story is
 // tapped through to play, the question popup's buttons answer taps, the message bar, the
-// tap mark and the fade work in place, and the closing leaves the room.
+// tap mark and the fade work in place, the closing's word is in the player's language with
+// its outline, and the closing leaves the room.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/automation/Driver.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
@@ -203,6 +206,61 @@ TEST_F(RoomPrefabTest, MessageBarTapMarkAndFadeWorkInPlace) {
   EXPECT_FALSE(hub->effect_crossFade->gameObject()->activeSelf());
   EXPECT_FALSE(hub->touchPoint->gameObject()->activeSelf());
   EXPECT_FALSE(hub->systemMessage->gameObject()->activeSelf());
+}
+
+// Every copy of the word (shadow, outline, face) says the table's word for the language,
+// each language has a word of its own, and the face is drawn last in a colour of its own.
+TEST_F(RoomPrefabTest, TheClosingWordIsInEachLanguageWithAnOutline) {
+  engine::Text* shadow = hub->effect_clear->text;
+  ASSERT_NE(shadow, nullptr);
+  engine::GameObject* word = shadow->gameObject();
+  ASSERT_GE(word->childCount(), 4u);
+  const Message& table = TextDataManager::instance().GetFrontEndMessage("Clear_Word");
+  hub->effect_clear->gameObject()->SetActive(true);
+  std::set<std::string> words;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const auto language = static_cast<Language>(i);
+    SCOPED_TRACE(std::string(LanguageName(language)));
+    UserData::language(language);
+    word->SetActive(true);
+    const std::string& expected = table.Text(language);
+    ASSERT_FALSE(expected.empty());
+    words.insert(expected);
+    EXPECT_EQ(shadow->text(), expected);
+    for (size_t k = 0; k < word->childCount(); ++k)
+      EXPECT_EQ(word->child(k)->GetComponent<engine::Text>()->text(), expected) << k;
+    word->SetActive(false);
+  }
+  EXPECT_EQ(words.size(), static_cast<size_t>(kLanguageCount));
+  UserData::language(Language::English);
+
+  // The outline copies lie on both sides of the face, across and up and down.
+  engine::GameObject* face = word->child(word->childCount() - 1);
+  const engine::Color faceColor = face->GetComponent<engine::Text>()->color;
+  const engine::Vector2 at = face->GetComponent<engine::RectTransform>()->anchoredPosition;
+  bool left = false, right = false, above = false, below = false;
+  for (size_t k = 0; k + 1 < word->childCount(); ++k) {
+    engine::GameObject* copy = word->child(k);
+    EXPECT_NE(copy->GetComponent<engine::Text>()->color, faceColor) << k;
+    const engine::Vector2 d = copy->GetComponent<engine::RectTransform>()->anchoredPosition - at;
+    left = left || d.x < 0;
+    right = right || d.x > 0;
+    above = above || d.y > 0;
+    below = below || d.y < 0;
+  }
+  EXPECT_TRUE(left && right && above && below);
+
+  // Outline and shadow are drawn in the room's own darkest colour, the face keeps its own.
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  camera->barColor = {0.1f, 0.2f, 0.3f, 1};
+  hub->effect_clear->TakeRoomColour();
+  for (size_t k = 0; k + 1 < word->childCount(); ++k) {
+    const engine::Color c = word->child(k)->GetComponent<engine::Text>()->color;
+    EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), camera->barColor) << k;
+  }
+  EXPECT_EQ(shadow->color.r, 0.1f);
+  EXPECT_EQ(face->GetComponent<engine::Text>()->color, faceColor);
 }
 
 TEST_F(RoomPrefabTest, TheClosingLeavesTheRoomThroughTheLoadingScreen) {

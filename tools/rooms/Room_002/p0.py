@@ -155,7 +155,9 @@ def obj_door_exit():
 
 
 def obj_safe2_open():
-    # 240 x 170 centred on (1500, 500): the recess with four letter wheels, the cover swung left
+    # 240 x 170 centred on (1500, 500): the recess with four letter wheels, the cover swung left.
+    # The wheels show their ribbed edges and no letter: the same picture stands before and
+    # after the word is set, so any letters on it would be either wrong or the answer.
     ox, oy = 1380, 415
     items = [rect(40, 5, 160, 160, "#7A6A62", rx=10, sw=5),
              rect(54, 19, 132, 132, "#5D4F48", rx=6),
@@ -164,19 +166,14 @@ def obj_safe2_open():
         x = 66 + i * 28
         items.append(rect(x, 54, 24, 62, CREAM, rx=5, sw=3))
         items.append(path("M%d 62 L%d 62 M%d 108 L%d 108" % (x + 3, x + 21, x + 3, x + 21), sw=2, stroke=CREAM_DD))
-        items.append(glyph_a(x + 2, 72, 20))
+        items.append(path("".join("M%d %d L%d %d " % (x + 5, y, x + 19, y) for y in (72, 79, 86, 93, 100)).strip(),
+                          sw=2, stroke=CREAM_DD))
     items.append(rect(106, 128, 28, 14, GILT, rx=4, sw=3))
     # the cover, swung aside on its left hinge
     items.append(poly([(44, 12), (8, 30), (8, 150), (44, 160)], GILT, sw=5))
     items.append(poly([(36, 30), (16, 40), (16, 138), (36, 146)], GILT_D, opacity=0.5))
     items.append(path("M34 70 L20 76", sw=4))
     return svg(240, 170, items)
-
-
-def glyph_a(x, y, size):
-    s = size / 100.0
-    return '<path d="M24 84 L50 16 L76 84 M33 62 L67 62" fill="none" stroke="%s" stroke-width="14" stroke-linecap="round" stroke-linejoin="round" transform="translate(%s %s) scale(%s)"/>' % (
-        OUT, f(x), f(y), f(s))
 
 
 def obj_brick():

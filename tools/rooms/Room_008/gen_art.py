@@ -283,16 +283,25 @@ def chest_body(x0, y0, opened):
     return b
 
 
+CUPBOARD_TOP = 112  # the top board's upper edge in the picture
+
+
 def cupboard():
-    """300 x 350, centred on the object; the top at y 55, feet at 350."""
-    b = [rect(4, 60, 292, 230, OUT, rx=6, op=0.25),
-         rect(0, 52, 300, 20, "#7A4A2E", rx=4, sw=4),
-         rect(10, 70, 280, 200, "#6B4028", sw=4)]
+    """300 x 350, centred on the object; the top at y 112, feet at 350.
+
+    The cupboard stands low so that, zoomed in on the tile lying on it, the gap beneath
+    (where key 7 glints) stays above the message bar that names it."""
+    t = CUPBOARD_TOP
+    b = [rect(4, t + 8, 292, 290 - t - 8, OUT, rx=6, op=0.25),
+         rect(0, t, 300, 20, "#7A4A2E", rx=4, sw=4),
+         rect(10, t + 18, 280, 270 - t - 18, "#6B4028", sw=4)]
+    door_h = 254 - t - 34
     for dx in (22, 156):
-        b.append(rect(dx, 86, 122, 168, "#5A3520", rx=6, sw=3))
-        b.append(rect(dx + 12, 98, 98, 144, "none", rx=4, sw=2, stroke="#7E5034"))
-    b.append(circle(138, 172, 7, GOLD, sw=2))
-    b.append(circle(162, 172, 7, GOLD, sw=2))
+        b.append(rect(dx, t + 34, 122, door_h, "#5A3520", rx=6, sw=3))
+        b.append(rect(dx + 12, t + 46, 98, door_h - 24, "none", rx=4, sw=2, stroke="#7E5034"))
+    knob_y = t + 34 + door_h / 2
+    b.append(circle(138, knob_y, 7, GOLD, sw=2))
+    b.append(circle(162, knob_y, 7, GOLD, sw=2))
     b.append(rect(10, 268, 280, 14, WALNUT_D, sw=3))
     # the dark gap beneath, between the short legs
     b.append(rect(28, 282, 244, 62, "#140E0B"))

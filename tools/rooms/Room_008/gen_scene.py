@@ -112,11 +112,11 @@ def scene():
       </Object>
 {item("Background2", "Ruler", -4.8, -2.8, 1, 0.3)}{item("Background2", "Tile10", -4, -2.8, 0.5, 0.5)}{item("Background2", "Tile01", -3.2, -2.8, 0.5, 0.5)}      <Object name="Cupboard" layer="Object" position="3.5,-2.2">
         <SpriteRenderer sprite="{S}obj_Cupboard" sortingOrder="1"/>
-        <BoxCollider2D size="3,2.4"/>
+        <BoxCollider2D size="3,1.8" offset="0,-0.3"/>
         <Obj_None/>
         <Obj_Message messageType="Special"/>
       </Object>
-{item("Background2", "Tile05", 4.6, -0.8, 0.5, 0.5, hidden=False)}      <!-- Out of reach in the gap: it comes out only while the ruler is in use (the ruler
+{item("Background2", "Tile05", 4.6, -1.4, 0.5, 0.5, hidden=False)}      <!-- Out of reach in the gap: it comes out only while the ruler is in use (the ruler
            snaps and is gone). -->
 {item("Background2", "Item_key", 3.5, -3.7, 1, 0.3, hidden=False, phase="One")}{wall_clock("ClockBlue", 5.5, 2.4)}{passage("ToPoint2", 9, "Next")}    </Object>
 

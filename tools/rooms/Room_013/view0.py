@@ -121,19 +121,23 @@ def obj_stain_clean():
     w, h = 240, 160
     out = [rect(0, 0, w, h, PAPER_D, rx=4), rect(6, 6, w - 12, h - 12, "none", rx=3, sw=2, stroke=GOLD_D, opacity=0.6)]
     groups = ["VII", "III", "IX", "I"]
-    s = 44
+    # Sized so that the four groups and their gaps fit inside the inner border with room
+    # to spare: at a larger size the leading V of "VII" ran past the plaque's edge.
+    s, gap = 36, 20
     widths = [glyphs(g)[1] for g in groups]
-    total = sum(widths) * s + 3 * 26
+    total = sum(widths) * s + (len(groups) - 1) * gap
+    assert total < w - 2 * 18, "the numerals do not fit the plaque"
     x = (w - total) / 2
+    top = 83 - s / 2
     for g, gw in zip(groups, widths):
         strokes, _ = glyphs(g)
         for st_ in strokes:
-            out += roman(st_, x + 2, 60 + 2, s, OUT, 7)
-            out += roman(st_, x, 60, s, GOLD, 6)
+            out += roman(st_, x + 2, top + 2, s, OUT, 7)
+            out += roman(st_, x, top, s, GOLD, 6)
         x += gw * s
         if g != groups[-1]:
-            out.append(circle(x + 10, 82, 4, OLD))
-        x += 26
+            out.append(circle(x + gap / 2 - 3, 83, 4, OLD))
+        x += gap
     out += [line(26, 126, 214, 126, sw=3, stroke=GOLD_D, opacity=0.7), line(26, 40, 214, 40, sw=3, stroke=GOLD_D, opacity=0.7)]
     return svg(w, h, out)
 
