@@ -2,71 +2,33 @@
 // UI shows on screen that testers read to find anything cut off.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FitInParent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIModule.h"
 #include "engine/ui/UIScreen.h"
+#include "tests/engine/ui_test_support.h"
 
 using namespace engine;
+using namespace uitest;
 
 namespace {
 
-struct UIFit : ::testing::Test {
-  HeadlessBackend backend;
-  Engine engine{&backend};
-  RenderSystem render;
-  std::unique_ptr<UIModule> ui;
-  Scene* scene = nullptr;
-
-  UIFit() {
-    engine.AddSubsystem(&render);
-    ui = InstallUIModule(engine);
-  }
-  ~UIFit() override { engine.RemoveSubsystem(&render); }
-
-  void Screen(int w, int h) {
-    backend.headlessPlatform().width = w;
-    backend.headlessPlatform().height = h;
-  }
-  void Load(std::function<void(Scene&)> build) {
-    engine.scenes().registerScene("UI", [build](const std::string& n) {
-      auto s = std::make_unique<Scene>(n);
-      build(*s);
-      return s;
-    });
-    ASSERT_TRUE(engine.scenes().LoadNow("UI"));
-    scene = engine.scenes().active();
-  }
+struct UIFit : UILayout {
   Rect On(const char* path) { return *UIScreenRect(scene->Find(path)); }
 };
 
 // The game's canvas: 1920x1080 reference units, width and height blended halfway.
-GameObject* AddCanvas(Scene& s) {
-  GameObject* c = s.AddRoot("Canvas");
-  c->AddComponent<RectTransform>();
-  c->AddComponent<Canvas>();
-  c->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
-  return c;
-}
+GameObject* AddGameCanvas(Scene& s) { return AddCanvas(s, 0.5f); }
 
-RectTransform* AddBox(GameObject* parent, const char* name, Vector2 size, Vector2 position = {}) {
-  auto* rt = parent->AddChild(name)->AddComponent<RectTransform>();
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return rt;
+// A centred box at a position from the centre of its parent.
+RectTransform* AddPanel(GameObject* parent, const char* name, Vector2 size, Vector2 position = {}) {
+  return AddBox(parent, name, size, {0.5f, 0.5f}, {0.5f, 0.5f}, position);
 }
 
 bool Inside(const Rect& r, int w, int h) {
@@ -89,10 +51,10 @@ TEST_P(PanelFit, APanelShrinksJustEnoughToStayOnScreen) {
   const FitCase& c = GetParam();
   Screen(c.width, c.height);
   Load([&](Scene& s) {
-    GameObject* canvas = AddCanvas(s);
-    RectTransform* panel = AddBox(canvas, "Panel", {1800, 800}, {0, -80});
+    GameObject* canvas = AddGameCanvas(s);
+    RectTransform* panel = AddPanel(canvas, "Panel", {1800, 800}, {0, -80});
     panel->gameObject()->AddComponent<FitInParent>()->margin = {20, 20};
-    AddBox(panel->gameObject(), "Corner", {100, 100}, {850, 350});
+    AddPanel(panel->gameObject(), "Corner", {100, 100}, {850, 350});
   });
   engine.Step();
 
@@ -122,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UIFit, TheFitNeverEnlargesAndComposesWithTheElementsOwnScale) {
   Screen(2560, 1440);
   Load([&](Scene& s) {
-    GameObject* canvas = AddCanvas(s);
-    AddBox(canvas, "Small", {200, 100})->gameObject()->AddComponent<FitInParent>();
-    RectTransform* popping = AddBox(canvas, "Popping", {3000, 500});
+    GameObject* canvas = AddGameCanvas(s);
+    AddPanel(canvas, "Small", {200, 100})->gameObject()->AddComponent<FitInParent>();
+    RectTransform* popping = AddPanel(canvas, "Popping", {3000, 500});
     popping->gameObject()->AddComponent<FitInParent>();
     // Half-way through a pop-in.
     popping->gameObject()->localScale = {0.5f, 0.5f, 1};
@@ -139,10 +101,10 @@ TEST_F(UIFit, TheFitNeverEnlargesAndComposesWithTheElementsOwnScale) {
 TEST_F(UIFit, TouchesFindAFittedElementWhereItIsDrawn) {
   Screen(1024, 768);
   Load([&](Scene& s) {
-    GameObject* canvas = AddCanvas(s);
-    RectTransform* panel = AddBox(canvas, "Panel", {1800, 600});
+    GameObject* canvas = AddGameCanvas(s);
+    RectTransform* panel = AddPanel(canvas, "Panel", {1800, 600});
     panel->gameObject()->AddComponent<FitInParent>();
-    AddBox(panel->gameObject(), "Button", {200, 100}, {-800, 0});
+    AddPanel(panel->gameObject(), "Button", {200, 100}, {-800, 0});
   });
   engine.Step();
   RectTransform* button = scene->Find("Canvas/Panel/Button")->GetComponent<RectTransform>();
@@ -159,23 +121,23 @@ TEST_F(UIFit, TouchesFindAFittedElementWhereItIsDrawn) {
 TEST_F(UIFit, TheShownRectanglesLeaveOutWhatCannotBeSeen) {
   Screen(1920, 1080);
   Load([&](Scene& s) {
-    GameObject* canvas = AddCanvas(s);
-    AddBox(canvas, "Picture", {100, 100})->gameObject()->AddComponent<Image>();
+    GameObject* canvas = AddGameCanvas(s);
+    AddPanel(canvas, "Picture", {100, 100})->gameObject()->AddComponent<Image>();
     // A tap area: an image with no opacity at all.
-    AddBox(canvas, "TapArea", {400, 400})->gameObject()->AddComponent<Image>()->color =
+    AddPanel(canvas, "TapArea", {400, 400})->gameObject()->AddComponent<Image>()->color =
         Color{0, 0, 0, 0};
-    AddBox(canvas, "EmptyText", {300, 50})->gameObject()->AddComponent<Text>();
-    AddBox(canvas, "Label", {300, 50})->gameObject()->AddComponent<Text>()->text("Hello");
+    AddPanel(canvas, "EmptyText", {300, 50})->gameObject()->AddComponent<Text>();
+    AddPanel(canvas, "Label", {300, 50})->gameObject()->AddComponent<Text>()->text("Hello");
     // A scroll view 400 wide whose content runs far past it: the card inside the view is
     // cut to it, the one beyond it is not shown.
-    RectTransform* view = AddBox(canvas, "View", {400, 200}, {0, -300});
-    RectTransform* content = AddBox(view->gameObject(), "Content", {2000, 200}, {800, 0});
+    RectTransform* view = AddPanel(canvas, "View", {400, 200}, {0, -300});
+    RectTransform* content = AddPanel(view->gameObject(), "Content", {2000, 200}, {800, 0});
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
     scroll->content = content;
-    AddBox(content->gameObject(), "Cut", {400, 200}, {-860, 0})
+    AddPanel(content->gameObject(), "Cut", {400, 200}, {-860, 0})
         ->gameObject()
         ->AddComponent<Image>();
-    AddBox(content->gameObject(), "Beyond", {400, 200}, {600, 0})
+    AddPanel(content->gameObject(), "Beyond", {400, 200}, {600, 0})
         ->gameObject()
         ->AddComponent<Image>();
   });
