@@ -42,7 +42,7 @@ ParsedOptions usageError(const std::string& message) {
 
 ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& defaultContentDir) {
   Options o;
-  std::string content, data, language, screen, scene, script, clock;
+  std::string content, data, language, screen, scene, script, clock, shots;
   double fixedDt = 0;
 
   CLI::App app{"ZELLORAN: a touch-screen escape-room game in thirteen rooms.", "zelloran"};
@@ -63,6 +63,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& de
                  "Advance every frame by exactly this many seconds, as fast as possible")
       ->type_name("SECONDS");
   app.add_flag("--headless", o.headless, "Run without a display or sound card");
+  app.add_flag("--show-colliders", o.showColliders,
+               "Outline every collider and name its object over each frame");
+  app.add_option(
+         "--screenshot-dir", shots,
+         "Folder for a script's screenshots named by relative paths (default: the working folder)")
+      ->type_name("DIR");
   app.add_option("--clock", clock, "Start the game's clock at this local time")
       ->type_name("\"YYYY-mm-dd HH:MM:SS\"");
 
@@ -102,6 +108,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& de
       return usageError(fmt::format("script {} does not exist", script));
     o.script = script;
   }
+  if (!shots.empty()) o.screenshotDir = shots;
   if (fixedDt < 0 || fixedDt > 1)
     return usageError(fmt::format("--fixed-dt {} is not between 0 and 1 second", fixedDt));
   o.fixedDt = fixedDt;

@@ -22,6 +22,10 @@ struct Options {
   std::optional<std::string> scene;
   std::optional<std::filesystem::path> script;
   double fixedDt = 0;  // 0: the real clock
+  // The hotspot overlay over every frame.
+  bool showColliders = false;
+  // Where a script's screenshots with relative paths go; the working folder when unset.
+  std::optional<std::filesystem::path> screenshotDir;
   // The local time the game starts at (it then runs with the game), for tests of things
   // that follow the clock; the real clock when unset.
   std::optional<std::chrono::system_clock::time_point> clock;

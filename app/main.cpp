@@ -4,9 +4,12 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "app/Options.h"
 #include "engine/assets/Resources.h"
@@ -27,6 +30,9 @@
 namespace {
 
 constexpr int kFailed = 1;
+// The name the desktop's folders are made under, and the window's title.
+constexpr const char* kAppName = "zelloran";
+constexpr const char* kTitle = "ZELLORAN";
 
 int fail(const std::string& message) {
   std::cerr << "zelloran: " << message << '\n';
@@ -53,14 +59,26 @@ int run(const zelloran::Options& o) {
   backendOptions.width = o.width;
   backendOptions.height = o.height;
   backendOptions.fullscreen = o.fullscreen;
-  backendOptions.headless = o.headless;
+  backendOptions.offscreen = o.headless;
   // Nobody watches a headless run: frames are drawn only for its screenshots.
   backendOptions.drawOnlyForScreenshots = o.headless;
   // A fixed clock runs as fast as the machine allows.
   backendOptions.vsync = o.fixedDt == 0;
-  if (o.dataDir) backendOptions.dataDirOverride = *o.dataDir;
+  // The only folders the game writes to: saves and settings, and the rasters it can make
+  // again (kept nowhere when ZELLORAN_NO_RASTER_CACHE is set).
+  backendOptions.title = kTitle;
+  backendOptions.dataDir = o.dataDir.value_or(engine::SdlPlatform::XdgDataFolder(kAppName));
+  if (const char* off = std::getenv("ZELLORAN_NO_RASTER_CACHE"); !off || !*off)
+    backendOptions.cacheDir = engine::SdlPlatform::XdgCacheFolder(kAppName);
   if (o.systemLanguage) backendOptions.systemLanguageOverride = *o.systemLanguage;
-  engine::SdlBackend backend(backendOptions);
+  std::optional<engine::SdlBackend> backendSlot;
+  try {
+    backendSlot.emplace(backendOptions);
+  } catch (const std::runtime_error& e) {
+    if (o.headless) throw;
+    return fail(fmt::format("{} (run with --headless to play without one)", e.what()));
+  }
+  engine::SdlBackend& backend = *backendSlot;
 
   std::string error;
   engine::Settings& settings = engine::Settings::instance();
@@ -75,6 +93,7 @@ int run(const zelloran::Options& o) {
       return engine.unscaledTime();
     });
   auto render = engine::InstallRenderModule(engine);
+  render->showColliders(o.showColliders);
   auto ui = engine::InstallUIModule(engine);
 
   zelloran::RegisterSceneTypes(engine::ComponentRegistry::instance());
@@ -95,6 +114,7 @@ int run(const zelloran::Options& o) {
   }
 
   engine::Driver driver(engine);
+  if (o.screenshotDir) driver.screenshotDir(*o.screenshotDir);
   driver.RegisterProbe(
       "scene", [&scenes] { return scenes.active() ? scenes.active()->name() : std::string(); });
   zelloran::RegisterGameProbes(driver);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
@@ -177,7 +178,8 @@ BENCHMARK(BM_BuildSceneFromFile)->Unit(benchmark::kMillisecond);
 // modules installed as the game runs them (`modules` 1).
 void BM_IdleFrame(benchmark::State& state) {
   UseContent();
-  Engine engine;
+  HeadlessBackend backend;  // the render and UI modules draw for a screen
+  Engine engine(&backend);
   engine.fixedDeltaTime(1.0 / 60.0);
   std::unique_ptr<RenderModule> render;
   std::unique_ptr<UIModule> ui;

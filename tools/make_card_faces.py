@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Composes the stage-select card faces from the rooms' own art.
 
-Run from anywhere:  python3 tools/make_card_faces.py [OUT_DIR]
+Run from anywhere:  python3 tools/make_card_faces.py --out DIR
 
 Each card, content/sprites/frontend/cards/card_NN.svg (1920x1080), is room NN as the
 player first sees it: the view of the object "Background" under "GameController" in
@@ -31,10 +31,8 @@ import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-CONTENT = os.path.join(ROOT, "content")
-SCENES = os.path.join(CONTENT, "scenes")
-SPRITES = os.path.join(CONTENT, "sprites")
-OUT_DIR = os.path.join(SPRITES, "frontend", "cards")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 
 ROOMS = range(1, 14)
 CARD_W, CARD_H = 1920, 1080
@@ -225,7 +223,7 @@ def copy_body(toks, prefix):
 
 def sprite_file(name):
     for ext in (".svg",):
-        p = os.path.join(SPRITES, name + ext)
+        p = genout.source("sprites", name + ext)
         if os.path.isfile(p):
             return p
     return None
@@ -259,7 +257,7 @@ def placement(w, h, vb, x, y, sx, sy, flip):
 
 
 def compose(room):
-    scene_path = os.path.join(SCENES, "Room_%03d.xml" % room)
+    scene_path = genout.source("scenes", "Room_%03d.xml" % room)
     scene = ET.parse(scene_path).getroot()
     controller = None
     for obj in scene.iter("Object"):
@@ -303,7 +301,7 @@ def compose(room):
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
+    out_dir = genout.out_dir("sprites", "frontend", "cards")
     os.makedirs(out_dir, exist_ok=True)
     for room in ROOMS:
         svg, used = compose(room)

@@ -3,7 +3,7 @@
 content/sprites/frontend/: the title screen, the stage select, the settings and
 pause panel and the end panel.
 
-Run from anywhere:  python3 tools/make_frontend_art.py [OUT_DIR]
+Run from anywhere:  python3 tools/make_frontend_art.py --out DIR
 
 The pictures share the palette and the drawing helpers of the interface art
 (tools/make_ui_art.py), so buttons and panels here match the ones in the rooms.
@@ -30,7 +30,8 @@ from make_ui_art import (  # noqa: E402  (the helpers live next to this script)
     radial_gradient, defs, svg, star, rounded_rect_path, round_button, reel, gear_path,
 )
 
-OUT_DIR = os.path.join(os.path.dirname(HERE), "content", "sprites", "frontend")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 
 # The door of the title picture: the camera zooms into a 996x560 window centred
 # here when the game starts, so everything around it is drawn for that close-up.
@@ -1665,7 +1666,7 @@ PICTURES = {
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
+    out_dir = genout.out_dir("sprites", "frontend")
     for name, make in PICTURES.items():
         dst = os.path.join(out_dir, name + ".svg")
         os.makedirs(os.path.dirname(dst), exist_ok=True)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the hint panel prefab (content/prefabs/HintPanel.xml).
 
-Run from anywhere:  python3 tools/make_hint_panel.py [OUT_FILE]
+Run from anywhere:  python3 tools/make_hint_panel.py --out DIR
 
 The panel has ten hint buttons, the most any room's chain holds; a room with fewer shows
 only as many as its chain has. The page area lies at the screen's centre, 1300 x 560,
@@ -13,7 +13,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(os.path.dirname(HERE), "content", "prefabs", "HintPanel.xml")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 BUTTONS = 10
 P = "progress/"
 INK = "#3b2a20"
@@ -139,7 +140,7 @@ def prefab():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
+    out = genout.out("prefabs", "HintPanel.xml")
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write(prefab())
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the items' names, shown by the new-item popup, into content/tables/TextData.xml.
 
-Run from anywhere:  python3 tools/make_item_names.py [TEXTDATA_XML]
+Run from anywhere:  python3 tools/make_item_names.py --out DIR
 
 The names live in the section TextData/ItemName, one element per item name of the item
 table (the same name in every room: a room's "item_hammer" is always a hammer), each
@@ -16,7 +16,8 @@ import sys
 from xml.sax.saxutils import quoteattr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TEXTDATA = os.path.join(os.path.dirname(HERE), "content", "tables", "TextData.xml")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 
 LANGS = ["Korea", "English", "Japanese", "German", "French", "Russian",
          "Chinese_Simplified", "Chinese_Traditional", "Portuguese", "Spanish"]
@@ -249,8 +250,8 @@ def section():
 
 
 def main():
-    target = sys.argv[1] if len(sys.argv) > 1 else TEXTDATA
-    with open(target, encoding="utf-8") as f:
+    target = genout.out("tables", "TextData.xml")
+    with open(genout.source("tables", "TextData.xml"), encoding="utf-8") as f:
         text = f.read()
     old = re.search(r"  <ItemName>\n.*?  </ItemName>\n", text, re.S)
     if old:

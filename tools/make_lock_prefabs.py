@@ -4,7 +4,10 @@ import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content", "prefabs")
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+import genout  # noqa: E402
+
+OUT = genout.out_dir("prefabs")
 S = "puzzles/locks/"
 GRID_1_9 = {k: ((k - 1) % 3 - 1, 1 - (k - 1) // 3) for k in range(1, 10)}  # col, row
 

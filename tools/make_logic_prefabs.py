@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Writes the logic puzzle panel prefabs (guessing lock, clock, irons, card slot, key hole).
 
-    python3 tools/make_logic_prefabs.py [OUT_DIR]   (default: content/prefabs)
+    python3 tools/make_logic_prefabs.py --out DIR   (writes DIR/prefabs)
 """
 import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content", "prefabs")
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+import genout  # noqa: E402
+
+OUT = genout.out_dir("prefabs")
 P = "puzzles/logic/"
 
 def root_open(name, comment, component):

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Generates the logic puzzle panel art (flat vector, brass-and-wood palette).
 
-    python3 tools/make_logic_sprites.py [OUT_DIR [ITEMS_DIR]]   (default: content/sprites/puzzles/logic)
+    python3 tools/make_logic_sprites.py --out DIR [ITEMS_DIR]   (writes DIR/sprites/puzzles/logic)
 """
 import os, math, sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content", "sprites", "puzzles", "logic")
-ITEMS = sys.argv[2] if len(sys.argv) > 2 else None
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+import genout  # noqa: E402
+
+OUT = genout.out_dir("sprites", "puzzles", "logic")
+ITEMS = sys.argv[1] if len(sys.argv) > 1 else None
 BROWN, BRASS, CREAM, WOOD = "#3b2a20", "#c9a15a", "#f4e6c8", "#7a4b2a"
 DARKWOOD, LIGHTBRASS, DARKBRASS = "#5a3620", "#e3c27f", "#9c7a3c"
 

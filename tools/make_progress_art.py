@@ -2,7 +2,7 @@
 """Generates the pictures of the hint panel, the quest list and the stage-select
 tutorial (SVG) into content/sprites/progress/.
 
-Run from anywhere:  python3 tools/make_progress_art.py [OUT_DIR]
+Run from anywhere:  python3 tools/make_progress_art.py --out DIR
 
 The panels, buttons and icons share the palette and the drawing helpers of the
 interface art (tools/make_ui_art.py, tools/make_frontend_art.py), so a hint
@@ -34,7 +34,8 @@ from make_frontend_art import (  # noqa: E402
     GREY_DARK, Glyphs, button, circle_d,
 )
 
-OUT_DIR = os.path.join(os.path.dirname(HERE), "content", "sprites", "progress")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 
 NUMBER_FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                 "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"]
@@ -511,7 +512,7 @@ for _n in range(1, 11):
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
+    out_dir = genout.out_dir("sprites", "progress")
     os.makedirs(out_dir, exist_ok=True)
     for name, make in PICTURES.items():
         with open(os.path.join(out_dir, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:

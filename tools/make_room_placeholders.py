@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the stand-in backgrounds of the thirteen rooms (SVG).
 
-Run from anywhere:  python3 tools/make_room_placeholders.py [OUT_DIR]
+Run from anywhere:  python3 tools/make_room_placeholders.py --out DIR
 
 Writes content/sprites/rooms/Room_0NN/bg_0.svg and bg_1.svg: one 1920 x 1080
 picture per camera point (100 pixels per world unit, so each fills the view of
@@ -21,7 +21,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(os.path.dirname(HERE), "content", "sprites", "rooms")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 
 W, H = 1920, 1080
 # The floor line of the views (y = -3.6 world units) in picture pixels from the top.
@@ -193,11 +194,10 @@ def background(room, point):
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
-    scenes = os.path.join(os.path.dirname(HERE), "content", "scenes")
+    out_dir = genout.out_dir("sprites", "rooms")
     written = 0
     for room in sorted(PALETTES):
-        scene = os.path.join(scenes, f"Room_0{room:02d}.xml")
+        scene = genout.source("scenes", f"Room_0{room:02d}.xml")
         if os.path.exists(scene):
             with open(scene, encoding="utf-8") as f:
                 if f"rooms/Room_0{room:02d}/bg_0" not in f.read():

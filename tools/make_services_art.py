@@ -3,7 +3,7 @@
 achievements list and the storage permission popups (SVG) into
 content/sprites/services/.
 
-Run from anywhere:  python3 tools/make_services_art.py [OUT_DIR]
+Run from anywhere:  python3 tools/make_services_art.py --out DIR
 
 The sheets, pills and icons share the palette and the drawing helpers of the
 interface art (tools/make_ui_art.py, tools/make_frontend_art.py,
@@ -38,7 +38,8 @@ from make_progress_art import (  # noqa: E402
     sheet, inset, sparkle,
 )
 
-OUT_DIR = os.path.join(os.path.dirname(HERE), "content", "sprites", "services")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 
 # Where the engine puts things over the pictures.
 SHOP_PANEL = (1000, 760)
@@ -600,7 +601,7 @@ PICTURES = {
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
+    out_dir = genout.out_dir("sprites", "services")
     os.makedirs(out_dir, exist_ok=True)
     for name, make in PICTURES.items():
         with open(os.path.join(out_dir, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:

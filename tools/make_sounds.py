@@ -2,9 +2,9 @@
 """Generates the game's sound effects and music loops (WAV) into content/sounds/.
 
 Run from anywhere:
-    python3 tools/make_sounds.py [OUT_DIR]          generate everything, then report levels
-    python3 tools/make_sounds.py --check [OUT_DIR]  only report each file's levels
-    python3 tools/make_sounds.py --only NAME ...    generate only the named files
+    python3 tools/make_sounds.py --out DIR               generate everything into DIR/sounds, then report levels
+    python3 tools/make_sounds.py --check [FOLDER]        only report each file's levels (default content/sounds)
+    python3 tools/make_sounds.py --out DIR --only NAME ... generate only the named files
 
 Everything is synthesised with the Python standard library and seeded random
 numbers, so a run reproduces the same files.
@@ -48,6 +48,8 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(os.path.dirname(HERE), "content", "sounds")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 SFX_RATE = 44100
 MUSIC_RATE = 22050
 PEAK_DB = -3.0
@@ -2284,6 +2286,9 @@ def report(out_dir):
 
 
 def main():
+    # Only reporting needs no --out: it reads content/sounds unless given a folder.
+    if "--check" not in sys.argv:
+        genout.out_root()
     args = sys.argv[1:]
     check_only = "--check" in args
     only = []
@@ -2292,7 +2297,10 @@ def main():
         only = args[i + 1:]
         args = args[:i]
     args = [a for a in args if a != "--check"]
-    out_dir = args[0] if args else OUT_DIR
+    if check_only:
+        out_dir = args[0] if args else OUT_DIR
+    else:
+        out_dir = genout.out_dir("sounds")
     os.makedirs(out_dir, exist_ok=True)
     if not check_only:
         names = only or (list(SFX) + list(MUSIC))

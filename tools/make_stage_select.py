@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stage-select scene (content/scenes/StageSelectScene.xml).
 
-Run from anywhere:  python3 tools/make_stage_select.py [OUT_FILE]
+Run from anywhere:  python3 tools/make_stage_select.py --out DIR
 
 The thirteen room cards are the same but for their number, so the scene is written
 here rather than by hand. Each card is 900 x 600 layout units and the row steps 1021
@@ -14,7 +14,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(os.path.dirname(HERE), "content", "scenes", "StageSelectScene.xml")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 
 ROOMS = 13
 CARD_W, CARD_H, SPACING = 900, 600, 121
@@ -440,7 +441,7 @@ def scene():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
+    out = genout.out("scenes", "StageSelectScene.xml")
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write(scene())
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the shared interface pictures (SVG) into content/sprites/ui/.
 
-Run from anywhere:  python3 tools/make_ui_art.py [OUT_DIR]
+Run from anywhere:  python3 tools/make_ui_art.py --out DIR
 
 Every picture is flat vector art in one warm palette: creams, ambers, terracotta,
 deep teal accents and round-capped dark brown outlines. Only the SVG subset the
@@ -19,7 +19,8 @@ import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(os.path.dirname(HERE), "content", "sprites", "ui")
+sys.path.insert(0, os.path.join(HERE, "content"))
+import genout  # noqa: E402
 
 # Palette.
 INK = "#3b2a20"        # outlines
@@ -773,7 +774,7 @@ PICTURES = {
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
+    out_dir = genout.out_dir("sprites", "ui")
     os.makedirs(out_dir, exist_ok=True)
     for name, make in PICTURES.items():
         with open(os.path.join(out_dir, name + ".svg"), "w", encoding="utf-8") as f:

@@ -5,7 +5,10 @@ import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content", "sprites", "puzzles", "water")
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+import genout  # noqa: E402
+
+OUT = genout.out_dir("sprites", "puzzles", "water")
 os.makedirs(OUT, exist_ok=True)
 
 BROWN = "#3b2a20"

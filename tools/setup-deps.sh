@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every package the game needs to build, run and test on Debian 12. Run as root
+# Installs every package the game needs to build, run and test on Debian 12 (python3-fonttools
+# for the content generators: room 3's lettering is cut from a system font). Run as root
 # (or as a user with sudo). Skips apt entirely when everything is already there, so the
 # test command stays quick on a machine that has run it before.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
   libfontconfig-dev fonts-noto-cjk fonts-noto-core xvfb xauth
   libgtest-dev libbenchmark-dev
+  python3 python3-fonttools
 )
 
 missing=()

@@ -79,7 +79,7 @@ void EngineFrame(benchmark::State& state) {
   SdlBackendOptions options;
   options.width = kWidth;
   options.height = kHeight;
-  options.headless = true;
+  options.offscreen = true;
   SdlBackend backend(options);
   Engine eng(&backend);
   eng.fixedDeltaTime(1.0 / 60.0);

@@ -126,10 +126,7 @@ void Resources::setRoot(const fs::path& root) {
 
 const fs::path& Resources::root() {
   Store& s = store();
-  if (s.root.empty()) {
-    if (const char* env = std::getenv("ZELLORAN_CONTENT")) s.root = env;
-    else s.root = "content";
-  }
+  if (s.root.empty()) s.root = "content";  // the application sets its own with setRoot
   return s.root;
 }
 

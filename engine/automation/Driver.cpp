@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColliderOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -175,6 +176,27 @@ Driver::Result Driver::Tap(std::string_view path) {
   Vector2 p;
   if (Result r = TapPoint(obj, p); !r) return r;
   return TapAt(p);
+}
+
+Driver::Result Driver::ZoomAt(std::string_view path) {
+  GameObject* obj = Find(path);
+  if (!obj) return Result::Fail(fmt::format("an object at {}", path), "none");
+  if (quitRequested()) return GameQuit();
+  if (UIScreenRect(obj) || !obj->GetComponent<Collider2D>())
+    return Result::Fail("a world object with a collider",
+                        fmt::format("{} has {}", obj->path(),
+                                    UIScreenRect(obj) ? "a UI rectangle" : "no collider"));
+  Vector2 p;
+  if (Result r = TapPoint(obj, p); !r) return r;
+  const float before = Camera::main()->orthographicSize;
+  if (Result r = TapAt(p); !r) return r;
+  // The tap may have ended the scene, and the camera with it: ask for the main one again.
+  const Camera* after = Camera::main();
+  if (!after || after->orthographicSize >= before)
+    return Result::Fail(
+        fmt::format("the view zoomed in on {} (a camera size under {:g})", path, before),
+        after ? fmt::format("size {:g}", after->orthographicSize) : std::string("no main camera"));
+  return Result::Ok();
 }
 
 Driver::Result Driver::TapAt(Vector2 topLeft) {
@@ -352,14 +374,37 @@ Driver::Result Driver::Dump(std::string_view path, std::string& out) const {
   return Result::Ok();
 }
 
-Driver::Result Driver::Screenshot(const std::string& pngPath) {
+std::filesystem::path Driver::ScreenshotPath(const std::string& pngPath) const {
+  const std::filesystem::path path(pngPath);
+  return path.is_relative() && !m_screenshotDir.empty() ? m_screenshotDir / path : path;
+}
+
+Driver::Result Driver::Screenshot(const std::string& pngPath, bool colliders) {
   // A frame must exist before it can be written.
   if (m_engine.frameCount() == 0) Step();
   RenderDevice* device = m_engine.backend() ? m_engine.backend()->renderDevice() : nullptr;
   if (!device) return Result::Fail("a device that draws frames", "none");
-  if (!device->SaveScreenshot(pngPath))
-    return Result::Fail(fmt::format("a PNG written to {}", pngPath),
-                        "the device could not write it");
+  RenderSystem* render = RenderSystem::instance();
+  if (colliders && !render) return Result::Fail("a render system to draw the colliders", "none");
+  // The same frame drawn again with the overlay, then once more without it, so that the
+  // game runs no frame for the picture and the next picture is the plain frame again.
+  // With the overlay already on every frame, the frame as it stands is the picture.
+  ColliderOverlay overlay;
+  const bool redraw = colliders && std::ranges::none_of(render->passes(), [](const DrawPass* pass) {
+                        return dynamic_cast<const ColliderOverlay*>(pass) != nullptr;
+                      });
+  if (redraw) {
+    render->AddPass(&overlay);
+    render->Render();
+  }
+  const std::string path = ScreenshotPath(pngPath).string();
+  const bool saved = device->SaveScreenshot(path);
+  if (redraw) {
+    render->RemovePass(&overlay);
+    render->Render();
+  }
+  if (!saved)
+    return Result::Fail(fmt::format("a PNG written to {}", path), "the device could not write it");
   return Result::Ok();
 }
 

@@ -7,6 +7,7 @@
 // a screenshot; the engine's input wants the bottom-left origin, so the driver converts.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -60,6 +61,10 @@ class Driver {
 
   Result Tap(std::string_view path);
   Result TapAt(Vector2 topLeft);
+  // A tap on a world object's spot in the overview, where a tap zooms the view in on the
+  // point tapped: lands where `Tap` would, and fails unless the main camera came out of it
+  // zoomed in (a view already zoomed takes the tap as a touch on the object instead).
+  Result ZoomAt(std::string_view path);
   // One finger from one point to the other, moving every frame for `seconds` of
   // unscaled time.
   Result Swipe(Vector2 fromTopLeft, Vector2 toTopLeft, double seconds);
@@ -84,7 +89,11 @@ class Driver {
   // The tree below the object at `path` (every scene's tree when the path is empty): one
   // line per object, indented by depth, with its active state and component types.
   Result Dump(std::string_view path, std::string& out) const;
-  Result Screenshot(const std::string& pngPath);
+  // Writes the current frame; with `colliders`, that one picture has the hotspot overlay
+  // drawn over it. A relative path lands in the screenshot folder when one is set.
+  Result Screenshot(const std::string& pngPath, bool colliders = false);
+  void screenshotDir(std::filesystem::path dir) { m_screenshotDir = std::move(dir); }
+  std::filesystem::path ScreenshotPath(const std::string& pngPath) const;
 
   void RegisterProbe(std::string name, std::function<std::string()> probe);
   std::optional<std::string> Probe(std::string_view name) const;
@@ -106,6 +115,7 @@ class Driver {
   Engine& m_engine;
   std::map<std::string, std::function<std::string()>, std::less<>> m_probes;
   int m_finger = 0;
+  std::filesystem::path m_screenshotDir;
 };
 
 }  // namespace engine

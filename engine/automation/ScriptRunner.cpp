@@ -23,8 +23,8 @@ constexpr int kMaxScreenPixels = 16384;
 
 // Argument kinds, one letter each: w a word (path, name, file), t a text, s seconds
 // (a number >= 0), n a count (an integer >= 0), c a coordinate, d in|out, p a screen
-// size in pixels (an integer >= 1). Kinds after
-// '|' are optional and come all together or not at all.
+// size in pixels (an integer >= 1), o the word "colliders" (the hotspot overlay). Kinds
+// after '|' are optional and come all together or not at all.
 struct CommandForm {
   std::string_view name;
   std::string_view args;
@@ -32,12 +32,13 @@ struct CommandForm {
   double defaultNumber = 0;  // for an omitted optional number
 };
 
-constexpr std::array<CommandForm, 21> kCommands{{
+constexpr std::array<CommandForm, 22> kCommands{{
     {"wait", "s", "wait S"},
     {"frames", "n", "frames N"},
     {"finger", "n", "finger N"},
     {"tap", "w", "tap PATH"},
     {"tap-at", "cc", "tap-at X Y"},
+    {"zoom-at", "w", "zoom-at PATH"},
     {"swipe", "cccc|s", "swipe X1 Y1 X2 Y2 [S]", kDefaultSwipeSeconds},
     {"pinch", "d|cc", "pinch in|out [X Y]"},
     {"back", "", "back"},
@@ -51,7 +52,7 @@ constexpr std::array<CommandForm, 21> kCommands{{
     {"expect-text", "wt", "expect-text PATH \"TEXT\""},
     {"expect", "wt", "expect PROBE \"VALUE\""},
     {"wait-until", "wt|s", "wait-until PROBE \"VALUE\" [S]", kDefaultWaitSeconds},
-    {"screenshot", "w", "screenshot FILE"},
+    {"screenshot", "w|o", "screenshot FILE [colliders]"},
     {"dump", "|w", "dump [PATH]"},
     {"quit", "", "quit"},
 }};
@@ -88,6 +89,13 @@ bool takeArgument(char kind, const std::string& word, ScriptCommand& cmd, std::s
     case 'd':
       if (word != "in" && word != "out") {
         expected = "in or out";
+        return false;
+      }
+      cmd.words.push_back(word);
+      return true;
+    case 'o':
+      if (word != "colliders") {
+        expected = "colliders";
         return false;
       }
       cmd.words.push_back(word);
@@ -281,6 +289,8 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd, ScriptError& error, bool& q
     r = m_driver.Tap(w[0]);
   } else if (name == "tap-at") {
     r = m_driver.TapAt(at(0));
+  } else if (name == "zoom-at") {
+    r = m_driver.ZoomAt(w[0]);
   } else if (name == "swipe") {
     r = m_driver.Swipe(at(0), at(2), n[4]);
   } else if (name == "pinch") {
@@ -326,7 +336,7 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd, ScriptError& error, bool& q
       r = Result::Fail(inQuotes(w[1]), inQuotes(*v));
     }
   } else if (name == "screenshot") {
-    r = m_driver.Screenshot(w[0]);
+    r = m_driver.Screenshot(w[0], w.size() > 1);
   } else if (name == "dump") {
     std::string text;
     r = m_driver.Dump(w.empty() ? std::string_view{} : std::string_view(w[0]), text);

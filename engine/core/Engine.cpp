@@ -111,7 +111,8 @@ Engine& Engine::current() { return *g_current; }
 bool Engine::exists() { return g_current != nullptr; }
 
 bool Engine::QuitRequested() const {
-  return (m_backend && m_backend->QuitRequested()) || Platform::instance().quitRequested();
+  return (m_backend && m_backend->QuitRequested()) ||
+         (Platform::installed() && Platform::instance().quitRequested());
 }
 
 void Engine::AddSubsystem(Subsystem* s) {

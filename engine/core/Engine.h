@@ -51,7 +51,8 @@ class Backend {
 
 class Engine {
  public:
-  // With no backend the engine runs on a fixed clock and no events (tests).
+  // With no backend the engine runs on a fixed clock and no events, and has no platform,
+  // screen or fonts: tests of the loop alone. Anything more installs a backend.
   explicit Engine(Backend* backend = nullptr);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <system_error>
+#include <stdexcept>
 #include <utility>
-
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -27,7 +25,6 @@ constexpr std::array<std::pair<SystemLanguage, std::string_view>, 13> kNames{{
     {SystemLanguage::Italian, "Italian"},
 }};
 
-HeadlessPlatform g_fallback;
 Platform* g_platform = nullptr;
 
 std::string lower(std::string_view s) {
@@ -89,23 +86,13 @@ bool IsOpenableURL(std::string_view url) {
          u.starts_with("market://");
 }
 
-Platform& Platform::instance() { return g_platform ? *g_platform : g_fallback; }
+Platform& Platform::instance() {
+  // A stand-in here would hand out a made-up data folder and screen, and the mistake would
+  // show up far away as a save in the wrong place.
+  if (!g_platform) throw std::logic_error("no platform installed: run the engine with a backend");
+  return *g_platform;
+}
+bool Platform::installed() { return g_platform != nullptr; }
 void Platform::set(Platform* platform) { g_platform = platform; }
-
-std::filesystem::path HeadlessPlatform::persistentDataPath() const {
-  std::error_code ec;
-  std::filesystem::create_directories(dataPath, ec);
-  return dataPath;
-}
-
-bool HeadlessPlatform::openURL(const std::string& url) {
-  if (!IsOpenableURL(url)) {
-    Log::warn("refused to open address: {}", url);
-    return false;
-  }
-  openedURLs.push_back(url);
-  Log::info("open address: {}", url);
-  return true;
-}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-// The device facts and services the game asks of its platform: data folder, language,
-// screen, clock, keep-awake, quit and outside addresses. One implementation per backend;
-// the headless one holds plain values that tests and the command line set.
+// The device facts and services the game asks of its platform: data and cache folders,
+// language, screen, clock, keep-awake, quit and outside addresses. One implementation per
+// backend, installed by the engine; the folders are the ones the application gave it.
 #pragma once
 
 #include <chrono>
@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -40,6 +39,9 @@ class Platform {
 
   // The per-user writable folder that survives updates; created on first request.
   virtual std::filesystem::path persistentDataPath() const = 0;
+  // The folder for files that can be made again (pictures rasterised at a size), created
+  // on first request; empty when nothing is to be kept between runs.
+  virtual std::filesystem::path cachePath() const = 0;
   virtual SystemLanguage systemLanguage() const = 0;
   virtual int screenWidth() const = 0;
   virtual int screenHeight() const = 0;
@@ -59,43 +61,14 @@ class Platform {
   // frames the way it learns of any resize. False when the platform's screen cannot change.
   virtual bool resizeScreen(int /*width*/, int /*height*/) { return false; }
 
+  // The installed platform. Throws std::logic_error when none is: code that needs the
+  // device must run under a backend (tests install the headless one).
   static Platform& instance();
+  static bool installed();
   static void set(Platform* platform);  // the engine installs its backend's platform
 };
 
 // True for the address forms the game may hand to the desktop: http(s), mailto and market.
 bool IsOpenableURL(std::string_view url);
-
-// Values set by hand; records what the game asked for.
-class HeadlessPlatform : public Platform {
- public:
-  std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "zelloran-headless";
-  SystemLanguage language = SystemLanguage::English;
-  int width = 1920, height = 1080;
-  float dotsPerInch = 160;
-  std::optional<std::chrono::system_clock::time_point> fixedNow;
-  bool keepOn = false;
-  bool quitAsked = false;
-  std::vector<std::string> openedURLs;
-
-  std::filesystem::path persistentDataPath() const override;
-  SystemLanguage systemLanguage() const override { return language; }
-  int screenWidth() const override { return width; }
-  int screenHeight() const override { return height; }
-  float dpi() const override { return dotsPerInch; }
-  std::chrono::system_clock::time_point now() const override {
-    return fixedNow ? *fixedNow : Platform::now();
-  }
-  void keepScreenOn(bool on) override { keepOn = on; }
-  void quit() override { quitAsked = true; }
-  bool quitRequested() const override { return quitAsked; }
-  bool openURL(const std::string& url) override;
-  bool resizeScreen(int w, int h) override {
-    if (w <= 0 || h <= 0) return false;
-    width = w;
-    height = h;
-    return true;
-  }
-};
 
 }  // namespace engine

@@ -74,15 +74,6 @@ class FontMetrics {
   virtual float LineHeight(float size, FontFace face) { return size * 1.2f; }
 };
 
-// Deterministic metrics for the headless backend: every code point of the CJK ranges is
-// one em wide, others about half an em, in every face (the Latin face falls back to a CJK
-// one for such characters, so they keep their width there). Good enough for layout tests
-// and best fit.
-class ApproximateFontMetrics : public FontMetrics {
- public:
-  float LineWidth(const std::string& utf8, float size, FontFace face) override;
-};
-
 // Where frames go. The headless device keeps the last list; the SDL one draws it.
 class RenderDevice {
  public:

@@ -30,6 +30,13 @@ RenderModule::RenderModule(Engine& engine) : m_engine(&engine) {
   engine.AddSubsystem(&m_system);
 }
 
+void RenderModule::showColliders(bool on) {
+  if (on)
+    m_system.AddPass(&m_colliders);
+  else
+    m_system.RemovePass(&m_colliders);
+}
+
 RenderModule::~RenderModule() {
   if (Engine::exists() && &Engine::current() == m_engine) m_engine->RemoveSubsystem(&m_system);
 }

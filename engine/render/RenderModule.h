@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/render/ColliderOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WorldPass.h"
 
@@ -16,9 +17,10 @@ class ComponentRegistry;
 // SpriteRenderer: sprite (a resource name), color, sortingOrder, flipX, enabled.
 void RegisterRenderComponents(ComponentRegistry& registry);
 
-// The render system and the world pass, hooked into one engine for as long as this lives.
-// The caller owns it rather than a static so that each engine (and each test) gets its
-// own; destroying it unhooks both, which is safe after the engine itself is gone too.
+// The render system and the world pass (and the hotspot overlay when asked for), hooked
+// into one engine for as long as this lives. The caller owns it rather than a static so
+// that each engine (and each test) gets its own; destroying it unhooks them all, which is
+// safe after the engine itself is gone too.
 class RenderModule {
  public:
   explicit RenderModule(Engine& engine);
@@ -28,11 +30,14 @@ class RenderModule {
 
   RenderSystem& system() { return m_system; }
   WorldPass& worldPass() { return m_world; }
+  // The hotspot overlay over every frame from now on, or no longer.
+  void showColliders(bool on);
 
  private:
   Engine* m_engine;
   RenderSystem m_system;
   WorldPass m_world;
+  ColliderOverlay m_colliders;
 };
 
 std::unique_ptr<RenderModule> InstallRenderModule(Engine& engine);

@@ -1,13 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
 RenderSystem* g_render = nullptr;
-ApproximateFontMetrics g_approx;
 
 RenderDevice* device() {
   if (!Engine::exists() || !Engine::current().backend()) return nullptr;
@@ -51,7 +51,8 @@ int RenderSystem::screenHeight() {
 
 FontMetrics& RenderSystem::fonts() {
   if (RenderDevice* d = device()) return d->fonts();
-  return g_approx;
+  // Made-up widths would lay texts out in a way no screen shows.
+  throw std::logic_error("no render device to measure text with: run the engine with a backend");
 }
 
 }  // namespace engine

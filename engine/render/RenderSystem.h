@@ -25,6 +25,10 @@ class RenderSystem : public Subsystem {
   ~RenderSystem() override;
   void AddPass(DrawPass* pass);
   void RemovePass(DrawPass* pass);
+  // In draw order.
+  const std::vector<DrawPass*>& passes() const { return m_passes; }
+  // Builds the list from the passes and submits it. The automation driver also calls it
+  // between frames, to draw the same frame again with another set of passes.
   void Render() override;
 
   // The list of the last frame (tests and the automation driver read it).

@@ -1,7 +1,8 @@
 // The reading side of scene and prefab files: a parsed file that knows its line numbers,
 // the error that names file, line and object, the value syntax (numbers, vectors,
 // colours, lists) and the FieldReader that component loaders read their fields through.
-// Internal to the scene-file loader; game code uses SceneFile.h.
+// Internal to the scene-file loader and the content tools that read SceneDocument; game
+// code uses SceneFile.h.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine::scenefile {
+
+struct SceneObject;
 
 // One XML file, parsed in place so that every node and attribute can be traced back to
 // its line. Not movable: the document points into the text it owns.
@@ -51,10 +54,11 @@ struct IncludeSite {
 };
 
 // The file an element belongs to and the object its relative paths start from: the
-// prefab instance's root, or nullptr for a scene file (paths start at the scene roots).
+// prefab instance's root in the document, or nullptr for a scene file (paths start at the
+// scene roots).
 struct FileScope {
   const SourceFile* file;
-  GameObject* root;
+  const SceneObject* root;
   const IncludeSite* site;
 };
 

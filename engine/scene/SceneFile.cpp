@@ -13,11 +13,23 @@ namespace {
 
 std::unique_ptr<Scene> Build(const std::string& sceneName,
                              std::shared_ptr<const scenefile::SourceFile> file) {
+  const scenefile::SceneDocument doc =
+      scenefile::SceneDocument::FromScene(std::move(file), scenefile::ErrorMode::StopAtFirst);
   auto scene = std::make_unique<Scene>(sceneName);
-  scenefile::PrefabBuilder builder;
-  builder.BuildScene(std::move(file), *scene);
+  scenefile::PrefabBuilder builder(doc);
+  builder.BuildScene(*scene);
   builder.Finish(scene.get());
   return scene;
+}
+
+std::unique_ptr<GameObject> BuildInstance(const std::string& prefabName,
+                                          const std::string& pathPrefix, const Scene* scene) {
+  const scenefile::SceneDocument doc = scenefile::SceneDocument::FromPrefab(
+      prefabName, scenefile::ErrorMode::StopAtFirst, pathPrefix);
+  scenefile::PrefabBuilder builder(doc);
+  std::unique_ptr<GameObject> root = builder.BuildPrefab();
+  builder.Finish(scene);
+  return root;
 }
 
 }  // namespace
@@ -39,10 +51,7 @@ std::unique_ptr<Scene> LoadSceneText(const std::string& sceneName, const std::st
 void InstallSceneFiles(SceneManager& manager) { manager.setBuilder(LoadSceneFile); }
 
 std::unique_ptr<GameObject> InstantiateDetached(const std::string& prefabName, const Scene* scene) {
-  scenefile::PrefabBuilder builder;
-  std::unique_ptr<GameObject> root = builder.BuildPrefab(prefabName);
-  builder.Finish(scene);
-  return root;
+  return BuildInstance(prefabName, {}, scene);
 }
 
 GameObject* Instantiate(const std::string& prefabName, GameObject* parent) {
@@ -52,10 +61,7 @@ GameObject* Instantiate(const std::string& prefabName, GameObject* parent) {
       throw SceneLoadError(fmt::format("prefab {}: no active scene to add it to", prefabName));
     return active->AddRoot(InstantiateDetached(prefabName, active));
   }
-  scenefile::PrefabBuilder builder(parent->path() + "/");
-  std::unique_ptr<GameObject> root = builder.BuildPrefab(prefabName);
-  builder.Finish(parent->scene());
-  return parent->AddChild(std::move(root));
+  return parent->AddChild(BuildInstance(prefabName, parent->path() + "/", parent->scene()));
 }
 
 }  // namespace engine

@@ -34,14 +34,27 @@ pugi::xml_node RoomContent::HintList() const {
   return saveData.ok() ? saveData.root().child("Hint").child(scene.c_str()) : pugi::xml_node{};
 }
 
+namespace {
+template <typename File>
+void ReportUnknownItem(RoomContent& r, const File& file, pugi::xml_node node,
+                       const std::string& where, std::string_view name, std::string_view role) {
+  r.findings.At(file, node, where,
+                fmt::format("{} is {}, but it is not an item of the room", Quoted(name), role),
+                fmt::format("a row Name={} in ItemData/{}/ItemData", Quoted(name), r.scene));
+}
+}  // namespace
+
 void RoomContent::UnknownItem(const XmlFile& file, pugi::xml_node node, const std::string& where,
                               std::string_view name, std::string_view role) {
-  findings.At(file, node, where,
-              fmt::format("{} is {}, but it is not an item of the room", Quoted(name), role),
-              fmt::format("a row Name={} in ItemData/{}/ItemData", Quoted(name), scene));
+  ReportUnknownItem(*this, file, node, where, name, role);
 }
 
-void RoomContent::UnknownItem(const SceneNode& node, const std::string& where,
+void RoomContent::UnknownItem(const SourceFile& file, pugi::xml_node node, const std::string& where,
+                              std::string_view name, std::string_view role) {
+  ReportUnknownItem(*this, file, node, where, name, role);
+}
+
+void RoomContent::UnknownItem(const SceneObject& node, const std::string& where,
                               std::string_view name, std::string_view role) {
   UnknownItem(*node.file, node.element, where, name, role);
 }
@@ -90,7 +103,7 @@ std::vector<LintFinding> LintRoom(const std::filesystem::path& content, int room
   RegisterTypes();
   const ResourceRoot root(content);
   CheckSceneLoads(scene, findings);
-  const SceneModel model(content, scene, findings);
+  const std::optional<SceneDocument> model = ReadSceneDocument(content, scene, findings);
   const XmlFile objectData(content, "tables/ObjectData.xml");
   const XmlFile itemData(content, "tables/ItemData.xml");
   const XmlFile storyData(content, "tables/StoryData.xml");
@@ -99,11 +112,11 @@ std::vector<LintFinding> LintRoom(const std::filesystem::path& content, int room
   for (const XmlFile* table : {&objectData, &itemData, &storyData, &puzzleData, &saveData})
     if (!table->ok())
       findings.Add(table->rel(), 0, table->rel(), table->error(), "a well-formed content table");
-  if (!model.ok()) return std::move(findings.list());
+  if (!model) return std::move(findings.list());
 
   ResourceFields resourceFields;
-  CheckSpritesAndSounds(model, findings, resourceFields);
-  RoomContent checked{room,       scene,    model,    objectData,     itemData, storyData,
+  CheckSpritesAndSounds(*model, findings, resourceFields);
+  RoomContent checked{room,       scene,    *model,   objectData,     itemData, storyData,
                       puzzleData, saveData, findings, resourceFields, {}};
   CheckCatalogue(checked);
   CheckRuleTables(checked);
@@ -111,7 +124,7 @@ std::vector<LintFinding> LintRoom(const std::filesystem::path& content, int room
   CheckTexts(checked);
   CheckPuzzles(checked);
   CheckHints(checked);
-  if (fonts) CheckTextFit(content, scene, model, *fonts, findings);
+  if (fonts) CheckTextFit(content, scene, *model, *fonts, findings);
   return std::move(findings.list());
 }
 
@@ -122,8 +135,8 @@ std::vector<LintFinding> LintSceneTexts(const std::filesystem::path& content,
   RegisterTypes();
   const ResourceRoot root(content);
   CheckSceneLoads(sceneName, findings);
-  const SceneModel model(content, sceneName, findings);
-  if (model.ok()) CheckTextFit(content, sceneName, model, fonts, findings);
+  const std::optional<SceneDocument> model = ReadSceneDocument(content, sceneName, findings);
+  if (model) CheckTextFit(content, sceneName, *model, fonts, findings);
   return std::move(findings.list());
 }
 

@@ -84,9 +84,9 @@ void CheckCatalogue(RoomContent& r) {
 namespace {
 
 void CheckPictures(RoomContent& r) {
-  const std::vector<SceneNode*> bases = r.model.WithComponent("ItemDataBase");
+  const std::vector<SceneObject*> bases = WithComponent(r.model, "ItemDataBase");
   if (bases.empty()) {
-    r.findings.Add(r.model.sceneFile().rel(), 0, "scene " + Quoted(r.scene),
+    r.findings.Add(r.model.file()->label(), 0, "scene " + Quoted(r.scene),
                    "no object carries ItemDataBase, so the room has no item catalogue",
                    "an ItemDataBase (the room frame has one)");
     return;
@@ -96,15 +96,15 @@ void CheckPictures(RoomContent& r) {
   const SceneComponent& base = *bases.front()->Component("ItemDataBase");
   const std::vector<std::string> listed = SplitTrimmed(base.Field("item_sprites").value_or(""));
   if (!listed.empty()) {
-    const SceneComponent::Layer& layer = *base.FieldLayer("item_sprites");
-    const std::string where = bases.front()->Where() + ", <ItemDataBase> item_sprites";
+    const FieldLayer& layer = *base.LayerOf("item_sprites");
+    const std::string where = Where(*bases.front()) + ", <ItemDataBase> item_sprites";
     for (const auto& [name, item] : r.ItemsInOrder())
       if (item.id < 1 || item.id > static_cast<int>(listed.size()) || listed[item.id - 1].empty())
-        r.findings.At(*layer.file, layer.node, where,
+        r.findings.At(*layer.scope->file, layer.node, where,
                       fmt::format("no picture for item {} (Id {})", Quoted(name), item.id),
                       fmt::format("entry {} of the list", item.id - 1));
     if (static_cast<int>(listed.size()) > maxId)
-      r.findings.At(*layer.file, layer.node, where,
+      r.findings.At(*layer.scope->file, layer.node, where,
                     fmt::format("{} pictures for {} catalogue Ids: the pictures from entry {} on "
                                 "have no catalogue row",
                                 listed.size(), maxId, maxId),
@@ -136,7 +136,7 @@ void CheckPictures(RoomContent& r) {
 }
 
 void CheckNotePictures(RoomContent& r) {
-  const std::vector<SceneNode*> screens = r.model.WithComponent("UI_Inventory");
+  const std::vector<SceneObject*> screens = WithComponent(r.model, "UI_Inventory");
   for (const auto& [name, item] : r.ItemsInOrder()) {
     if (item.type != ItemType::Note_img) continue;
     const std::string where = fmt::format("ItemData/{} item {}", r.scene, Quoted(name));
@@ -147,16 +147,17 @@ void CheckNotePictures(RoomContent& r) {
                     "a UI_Inventory with observeNoteImage_objs");
       continue;
     }
-    const SceneNode& screen = *screens.front();
+    const SceneObject& screen = *screens.front();
     const SceneComponent& c = *screen.Component("UI_Inventory");
     const std::vector<std::string> notes =
         SplitTrimmed(c.Field("observeNoteImage_objs").value_or(""));
     const size_t at = static_cast<size_t>(std::max(item.id - 1, 0));
-    const SceneComponent::Layer* layer = c.FieldLayer("observeNoteImage_objs");
+    const FieldLayer* layer = c.LayerOf("observeNoteImage_objs");
     if (at >= notes.size() || notes[at].empty() || !layer ||
         !r.model.Resolve(screen, *layer, notes[at]))
-      r.findings.At(layer ? *layer->file : c.file(), layer ? layer->node : c.layers.front().node,
-                    screen.Where() + ", <UI_Inventory> observeNoteImage_objs",
+      r.findings.At(layer ? *layer->scope->file : c.file(),
+                    layer ? layer->node : c.layers.front().node,
+                    Where(screen) + ", <UI_Inventory> observeNoteImage_objs",
                     fmt::format("no note picture object for the Note_img item {} (Id {})",
                                 Quoted(name), item.id),
                     fmt::format("entry {} naming the object that shows its picture", at));
@@ -166,14 +167,14 @@ void CheckNotePictures(RoomContent& r) {
 void CheckDrops(RoomContent& r) {
   const pugi::xml_node rows = r.RoomPart(r.objectData).child("Obj_Item");
   std::set<std::string> objects;
-  for (SceneNode* node : r.model.WithComponent("Obj_Item")) {
+  for (SceneObject* node : WithComponent(r.model, "Obj_Item")) {
     if (!objects.insert(node->name).second) continue;
     const std::string where = fmt::format("ObjectData/{}/Obj_Item/{}", r.scene, node->name);
     const pugi::xml_node row = rows.child(node->name.c_str());
     const pugi::xml_attribute drop = row.attribute("DropItem");
     if (!drop || std::string_view(drop.value()).empty()) {
       r.findings.At(r.objectData, row ? row : rows, where,
-                    fmt::format("the item object {} drops nothing", node->Where()),
+                    fmt::format("the item object {} drops nothing", Where(*node)),
                     "DropItem=\"item,item\" naming items of the room");
       continue;
     }
@@ -192,17 +193,17 @@ void CheckDrops(RoomContent& r) {
 }
 
 void CheckCovers(RoomContent& r) {
-  std::set<const SceneNode*> covered;
-  r.model.ForEach([&](SceneNode& node) {
+  std::set<const SceneObject*> covered;
+  r.model.ForEach([&](SceneObject& node) {
     for (const auto& c : node.components) {
-      const SceneComponent::Layer* layer = c->FieldLayer("hided_Obj_Items");
+      const FieldLayer* layer = c->LayerOf("hided_Obj_Items");
       if (!layer) continue;
-      const std::string where = node.Where() + ", <" + c->type + "> hided_Obj_Items";
+      const std::string where = Where(node) + ", <" + c->type + "> hided_Obj_Items";
       for (const std::string& path : SplitTrimmed(*c->Field("hided_Obj_Items"))) {
-        const SceneNode* item = r.model.Resolve(node, *layer, path);
+        const SceneObject* item = r.model.Resolve(node, *layer, path);
         if (!item || !item->Has("Obj_Item")) {
           r.findings.At(
-              *layer->file, layer->node, where,
+              *layer->scope->file, layer->node, where,
               fmt::format("{} is {}", Quoted(path), item ? "not an item object" : "no object"),
               "paths of Obj_Item objects");
           continue;
@@ -211,20 +212,20 @@ void CheckCovers(RoomContent& r) {
         const SceneComponent& obj = *item->Component("Obj_Item");
         const std::optional<std::string> hided = obj.Field("b_isHided");
         if (!hided || (*hided != "true" && *hided != "True"))
-          r.findings.At(obj.file(), obj.layers.front().node, item->Where(),
-                        fmt::format("covered by {} but b_isHided is not true", node.Where()),
+          r.findings.At(obj.file(), obj.layers.front().node, Where(*item),
+                        fmt::format("covered by {} but b_isHided is not true", Where(node)),
                         "b_isHided=\"true\"");
         if (item->activeSelf)
-          r.findings.At(*item->file, item->element, item->Where(),
-                        fmt::format("covered by {} but active at the start", node.Where()),
+          r.findings.At(*item->file, item->element, Where(*item),
+                        fmt::format("covered by {} but active at the start", Where(node)),
                         "active=\"false\"");
       }
     }
   });
-  for (SceneNode* item : r.model.WithComponent("Obj_Item")) {
+  for (SceneObject* item : WithComponent(r.model, "Obj_Item")) {
     const std::optional<std::string> hided = item->Component("Obj_Item")->Field("b_isHided");
     if (hided && (*hided == "true" || *hided == "True") && !covered.count(item))
-      r.findings.At(*item->file, item->element, item->Where(),
+      r.findings.At(*item->file, item->element, Where(*item),
                     "starts hidden, but no object lists it in hided_Obj_Items, so nothing ever "
                     "shows it",
                     "a cover that lists it, or b_isHided false");
@@ -306,7 +307,7 @@ bool IsTextComponent(std::string_view type) {
 }
 
 void CheckSceneItemNames(RoomContent& r) {
-  r.model.ForEach([&](SceneNode& node) {
+  r.model.ForEach([&](SceneObject& node) {
     for (const auto& c : node.components) {
       if (IsTextComponent(c->type)) continue;
       std::set<std::string> seen;
@@ -314,11 +315,11 @@ void CheckSceneItemNames(RoomContent& r) {
         for (pugi::xml_attribute a : layer->node.attributes()) {
           const std::string field = a.name();
           if (layer->isOverride && (field == "path" || field == "component")) continue;
-          if (!seen.insert(field).second || r.resourceFields.count({c.get(), field})) continue;
+          if (!seen.insert(field).second || r.resourceFields.count({c, field})) continue;
           for (const std::string& token : SplitTrimmed(a.value()))
             if (LooksLikeItem(token) && !r.IsItem(token))
-              r.UnknownItem(*layer->file, layer->node,
-                            fmt::format("{}, <{}> {}", node.Where(), c->type, field), token,
+              r.UnknownItem(*layer->scope->file, layer->node,
+                            fmt::format("{}, <{}> {}", Where(node), c->type, field), token,
                             "named in this scene field");
         }
     }

@@ -1,11 +1,16 @@
-// Line-aware XML files and the findings list of the content linter.
+// Line-aware XML files, the findings list and the scene document of the content linter.
 #include "game/contentlint/LintSupport.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
 
 namespace zelloran::contentlint {
 
@@ -49,6 +54,76 @@ void Findings::Add(std::string file, int line, std::string where, std::string pr
                    std::string expected) {
   m_list.push_back(LintFinding{std::move(file), line, m_room, std::move(where), std::move(problem),
                                std::move(expected)});
+}
+
+namespace {
+
+// Throws SceneLoadError when the file cannot be read or is not well-formed.
+std::shared_ptr<const SourceFile> ReadSource(const std::filesystem::path& path, std::string rel) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw engine::SceneLoadError(rel + ": the file does not exist or cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::make_shared<const SourceFile>(std::move(rel), std::move(text).str());
+}
+
+}  // namespace
+
+std::optional<SceneDocument> ReadSceneDocument(const std::filesystem::path& content,
+                                               const std::string& sceneName, Findings& findings) {
+  const std::string rel = "scenes/" + sceneName + ".xml";
+  std::shared_ptr<const SourceFile> file;
+  try {
+    file = ReadSource(content / rel, rel);
+  } catch (const std::exception& e) {
+    findings.Add(rel, 0, "scene " + Quoted(sceneName), e.what(),
+                 "the room's scene file, a <Scene> document");
+    return std::nullopt;
+  }
+  // The same prefab files the game would read (the resource root is `content` while the
+  // linter runs), each read once.
+  auto cache = std::make_shared<std::map<std::string, std::shared_ptr<const SourceFile>>>();
+  auto prefabs = [cache](const std::string& name) -> std::shared_ptr<const SourceFile> {
+    if (auto it = cache->find(name); it != cache->end()) return it->second;
+    const std::filesystem::path path = engine::Resources::PrefabPath(name);
+    if (path.empty()) return nullptr;
+    return cache->emplace(name, ReadSource(path, "prefabs/" + path.filename().string()))
+        .first->second;
+  };
+  SceneDocument doc = SceneDocument::FromScene(
+      std::move(file), engine::scenefile::ErrorMode::CollectAll, std::move(prefabs));
+  for (const engine::scenefile::SceneIssue& issue : doc.issues())
+    findings.Add(
+        issue.file, issue.line,
+        issue.object.empty() ? "scene " + Quoted(sceneName) : "object " + Quoted(issue.object),
+        issue.message + issue.includedFrom, "what the game's scene loader accepts");
+  if (std::string_view(doc.file()->root().name()) != "Scene") return std::nullopt;
+  return doc;
+}
+
+std::string Where(const SceneObject& obj) { return "object " + Quoted(obj.Path()); }
+
+SceneObject* FindRoomPath(const SceneDocument& doc, std::string_view path) {
+  if (SceneObject* n = doc.Find(path)) return n;
+  for (const SceneObject* r : doc.roots())
+    if (SceneObject* n = r->Find(path)) return n;
+  return nullptr;
+}
+
+std::vector<SceneObject*> Named(const SceneDocument& doc, std::string_view name) {
+  std::vector<SceneObject*> out;
+  doc.ForEach([&](SceneObject& n) {
+    if (n.name == name) out.push_back(&n);
+  });
+  return out;
+}
+
+std::vector<SceneObject*> WithComponent(const SceneDocument& doc, std::string_view type) {
+  std::vector<SceneObject*> out;
+  doc.ForEach([&](SceneObject& n) {
+    if (n.Has(type)) out.push_back(&n);
+  });
+  return out;
 }
 
 std::vector<std::string> SplitExact(std::string_view list) {

@@ -1,16 +1,25 @@
 // The pieces every check of the content linter shares: XML files that know the line of
-// each element, and the list the findings are written to. Internal to the linter.
+// each element, the list the findings are written to, and the room's scene as the game's
+// own loader reads it (a SceneDocument, every fault collected). Internal to the linter.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/SceneDocument.h"
 #include "game/contentlint/ContentLint.h"
 
 namespace zelloran::contentlint {
+
+using engine::scenefile::FieldLayer;
+using engine::scenefile::SceneComponent;
+using engine::scenefile::SceneDocument;
+using engine::scenefile::SceneObject;
+using engine::scenefile::SourceFile;
 
 // One XML file of the content folder, parsed once, with line numbers for its elements.
 class XmlFile {
@@ -47,6 +56,11 @@ class Findings {
           std::string expected) {
     Add(file.rel(), file.lineOf(node), std::move(where), std::move(problem), std::move(expected));
   }
+  // At an element of the scene document; its files are labelled below the content folder.
+  void At(const SourceFile& file, pugi::xml_node node, std::string where, std::string problem,
+          std::string expected) {
+    Add(file.label(), file.lineOf(node), std::move(where), std::move(problem), std::move(expected));
+  }
 
   const std::string& room() const { return m_room; }
   std::vector<LintFinding>& list() { return m_list; }
@@ -55,6 +69,20 @@ class Findings {
   std::string m_room;
   std::vector<LintFinding> m_list;
 };
+
+// scenes/<sceneName>.xml with its prefabs from `content`, each file labelled by its path
+// below `content`. Every fault the game's loader would stop at is a finding; nothing when
+// the scene file cannot be read or holds no <Scene>.
+std::optional<SceneDocument> ReadSceneDocument(const std::filesystem::path& content,
+                                               const std::string& sceneName, Findings& findings);
+// "object \"PATH\"" for messages.
+std::string Where(const SceneObject& obj);
+// A path the room rules name, found as the game finds it (FindRoomObject): from the
+// scene roots, else from the roots' children, where a room scene keeps its views.
+SceneObject* FindRoomPath(const SceneDocument& doc, std::string_view path);
+std::vector<SceneObject*> Named(const SceneDocument& doc, std::string_view name);
+// Every object carrying a component of that type.
+std::vector<SceneObject*> WithComponent(const SceneDocument& doc, std::string_view type);
 
 // Without the blanks at either end.
 std::string Trim(std::string_view text);

@@ -41,9 +41,9 @@ bool IsPanelKind(std::string_view kind) {
          IsPuzzleType(kind);
 }
 
-const SceneComponent* PanelOf(const SceneNode& panel) {
+const SceneComponent* PanelOf(const SceneObject& panel) {
   for (const auto& c : panel.components)
-    if (IsPanelKind(c->type)) return c.get();
+    if (IsPanelKind(c->type)) return c;
   return nullptr;
 }
 
@@ -102,10 +102,10 @@ void CheckPuzzles(RoomContent& r) {
   const pugi::xml_node part = r.RoomPart(r.puzzleData);
   // Host name and kind of every answer the scene reads.
   std::set<std::pair<std::string, std::string>> read;
-  for (SceneNode* host : r.model.WithComponent("Obj_Puzzle")) {
+  for (SceneObject* host : WithComponent(r.model, "Obj_Puzzle")) {
     const SceneComponent& obj = *host->Component("Obj_Puzzle");
-    const SceneComponent::Layer* layer = obj.FieldLayer("puzzle");
-    const std::string where = host->Where() + ", <Obj_Puzzle> puzzle";
+    const FieldLayer* layer = obj.LayerOf("puzzle");
+    const std::string where = Where(*host) + ", <Obj_Puzzle> puzzle";
     if (!layer || obj.Field("puzzle")->empty()) {
       r.findings.At(obj.file(), obj.layers.front().node, where,
                     "no puzzle panel: a touch opens "
@@ -114,11 +114,11 @@ void CheckPuzzles(RoomContent& r) {
       continue;
     }
     const std::string path = *obj.Field("puzzle");
-    const SceneNode* panelNode = r.model.Resolve(*host, *layer, path);
+    const SceneObject* panelNode = r.model.Resolve(*host, *layer, path);
     const SceneComponent* panel = panelNode ? PanelOf(*panelNode) : nullptr;
     if (!panel) {
       r.findings.At(
-          *layer->file, layer->node, where,
+          *layer->scope->file, layer->node, where,
           fmt::format("{} is {}", Quoted(path),
                       panelNode ? "an object without a puzzle panel component" : "no object"),
           "the path of an object with a puzzle panel (Puzzle_…)");
@@ -137,7 +137,7 @@ void CheckPuzzles(RoomContent& r) {
                            : r.puzzleData.root(),
                     rowPath,
                     fmt::format("no Solution for {}, whose {} panel reads its answer here",
-                                host->Where(), panel->type),
+                                Where(*host), panel->type),
                     fmt::format("<{}><{}><{} Solution=\"…\"/></{}></{}>", r.scene, panel->type,
                                 host->name, panel->type, r.scene));
       continue;
@@ -166,7 +166,7 @@ namespace {
 
 constexpr std::string_view kHintPages = "GameController/HintPages";
 
-bool CanReportFind(int room, const SceneNode& node) {
+bool CanReportFind(int room, const SceneObject& node) {
   for (std::string_view kind : {"Obj_ActiveChild", "Obj_EnableThisSprite", "Obj_Bookcase_Cabinet",
                                 "Obj_Door", "Obj_Puzzle"})
     if (node.Has(kind)) return true;
@@ -186,16 +186,16 @@ void CheckHintName(RoomContent& r, pugi::xml_node hint, const std::string& where
     return;
   }
   if (type != "find") return;
-  const std::vector<SceneNode*> named = r.model.Named(name);
+  const std::vector<SceneObject*> named = Named(r.model, name);
   if (std::any_of(named.begin(), named.end(),
-                  [&](const SceneNode* n) { return CanReportFind(r.room, *n); }))
+                  [&](const SceneObject* n) { return CanReportFind(r.room, *n); }))
     return;
   r.findings.At(r.saveData, hint, where,
                 named.empty()
                     ? fmt::format("no object named {} in the scene", Quoted(name))
                     : fmt::format("{} never reports a find (it is not an open-and-close or "
                                   "changing object, a door, a puzzle host or a tool popup)",
-                                  named.front()->Where()),
+                                  Where(*named.front())),
                 "the name of an object that reports its find");
 }
 
@@ -247,29 +247,29 @@ void CheckHints(RoomContent& r) {
     CheckHintName(r, hint, where);
   }
 
-  const SceneNode* pages = r.model.Find(kHintPages);
+  const SceneObject* pages = r.model.Find(kHintPages);
   if (!pages) {
     r.findings.Add(
-        r.model.sceneFile().rel(), 0, "path " + Quoted(kHintPages),
+        r.model.file()->label(), 0, "path " + Quoted(kHintPages),
         fmt::format("no hint page holders for the {} hints of {}", hints.size(), listPath),
         fmt::format("{} with the children Hint1 … Hint{}", kHintPages, hints.size()));
     return;
   }
   if (pages->children.size() != hints.size())
-    r.findings.At(*pages->file, pages->element, pages->Where(),
+    r.findings.At(*pages->file, pages->element, Where(*pages),
                   fmt::format("{} hint page holders for the {} hints of {}", pages->children.size(),
                               hints.size(), listPath),
                   fmt::format("one holder per hint, Hint1 … Hint{}", hints.size()));
   for (size_t k = 0; k < pages->children.size(); ++k) {
-    const SceneNode& holder = *pages->children[k];
+    const SceneObject& holder = *pages->children[k];
     const std::string want = fmt::format("Hint{}", k + 1);
     if (holder.name != want)
-      r.findings.At(*holder.file, holder.element, holder.Where(),
+      r.findings.At(*holder.file, holder.element, Where(holder),
                     fmt::format("holder {} is named {}", k + 1, Quoted(holder.name)), Quoted(want));
     if (k >= hints.size()) continue;
     const int page = ParseInt(hints[k].attribute("Page").value());
     if (page >= 1 && static_cast<int>(holder.children.size()) != page)
-      r.findings.At(*holder.file, holder.element, holder.Where(),
+      r.findings.At(*holder.file, holder.element, Where(holder),
                     fmt::format("{} pages, but {}/{} has Page=\"{}\"", holder.children.size(),
                                 listPath, hints[k].name(), page),
                     fmt::format("exactly {} page children", page));

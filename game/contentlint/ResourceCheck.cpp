@@ -26,7 +26,7 @@ class RecordingReader final : public engine::FieldReader {
     std::string field;
     std::string value;
     bool sprite = false;
-    const SceneComponent::Layer* layer = nullptr;
+    const FieldLayer* layer = nullptr;
   };
 
   explicit RecordingReader(const SceneComponent& component)
@@ -34,7 +34,7 @@ class RecordingReader final : public engine::FieldReader {
 
   const std::vector<Use>& uses() const { return m_uses; }
 
-  bool has(std::string_view name) const override { return m_component.FieldLayer(name); }
+  bool has(std::string_view name) const override { return m_component.LayerOf(name); }
   std::string str(std::string_view name, std::string_view def) const override {
     return m_component.Field(name).value_or(std::string(def));
   }
@@ -91,7 +91,7 @@ class RecordingReader final : public engine::FieldReader {
   bool Note(std::string_view field, const std::string& text, bool isSprite) const {
     const std::string value = Trim(text);
     if (value.empty()) return false;
-    m_uses.push_back({std::string(field), value, isSprite, m_component.FieldLayer(field)});
+    m_uses.push_back({std::string(field), value, isSprite, m_component.LayerOf(field)});
     return true;
   }
   static const engine::Sprite& DummySprite() {
@@ -110,12 +110,12 @@ class RecordingReader final : public engine::FieldReader {
 
 }  // namespace
 
-void CheckSpritesAndSounds(const SceneModel& model, Findings& findings,
+void CheckSpritesAndSounds(const SceneDocument& model, Findings& findings,
                            ResourceFields& resourceFields) {
   const engine::ComponentRegistry& registry = engine::ComponentRegistry::instance();
   // A prefab included several times names its resources once.
   std::set<std::tuple<std::string, int, std::string, std::string>> reported;
-  model.ForEach([&](SceneNode& node) {
+  model.ForEach([&](SceneObject& node) {
     for (const auto& component : node.components) {
       std::unique_ptr<engine::Component> made = registry.create(component->type);
       if (!made) continue;  // the scene load reports unknown types
@@ -129,16 +129,17 @@ void CheckSpritesAndSounds(const SceneModel& model, Findings& findings,
         // before it still count.
       }
       for (const RecordingReader::Use& use : reader.uses()) {
-        resourceFields.emplace(component.get(), use.field);
+        resourceFields.emplace(component, use.field);
         const bool exists = use.sprite ? engine::Resources::LoadSprite(use.value) != nullptr
                                        : engine::Resources::LoadClip(use.value) != nullptr;
         if (exists) continue;
-        const SceneComponent::Layer& layer = use.layer ? *use.layer : component->layers.front();
-        const int line = layer.file->lineOf(layer.node);
-        if (!reported.emplace(layer.file->rel(), line, use.field, use.value).second) continue;
+        const FieldLayer& layer = use.layer ? *use.layer : component->layers.front();
+        const int line = layer.scope->file->lineOf(layer.node);
+        if (!reported.emplace(layer.scope->file->label(), line, use.field, use.value).second)
+          continue;
         const std::string kind = use.sprite ? "sprite" : "sound";
-        findings.Add(layer.file->rel(), line,
-                     fmt::format("{}, <{}> {}", node.Where(), component->type, use.field),
+        findings.Add(layer.scope->file->label(), line,
+                     fmt::format("{}, <{}> {}", Where(node), component->type, use.field),
                      fmt::format("names the {} {}, which has no file", kind, Quoted(use.value)),
                      use.sprite
                          ? fmt::format("sprites/{}.svg or sprites/{}.png with a readable "

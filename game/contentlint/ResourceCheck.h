@@ -1,6 +1,6 @@
 // Which fields of a scene name sprites and sounds is known only to each component type's
 // field loader, so the linter runs the registered loaders themselves over every component
-// element of the scene model, with a field reader that notes each sprite and clip it is
+// element of the scene document, with a field reader that notes each sprite and clip it is
 // asked for instead of failing at the first missing one. Internal to the linter.
 #pragma once
 
@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "game/contentlint/LintSupport.h"
-#include "game/contentlint/SceneModel.h"
 
 namespace zelloran::contentlint {
 
@@ -18,7 +17,7 @@ namespace zelloran::contentlint {
 // that has no file under sprites/ or sounds/ of the current resource root.
 // `resourceFields` receives each component field that named a sprite or a sound.
 using ResourceFields = std::set<std::pair<const SceneComponent*, std::string>>;
-void CheckSpritesAndSounds(const SceneModel& model, Findings& findings,
+void CheckSpritesAndSounds(const SceneDocument& model, Findings& findings,
                            ResourceFields& resourceFields);
 
 // Whether the registered component type is a puzzle panel.

@@ -1,5 +1,5 @@
 // The checks of one room, grouped by what they look at, over a shared view of the room's
-// content: its scene model, its parts of the content tables and save template, and its
+// content: its scene document, its parts of the content tables and save template, and its
 // item catalogue. Internal to the linter.
 #pragma once
 
@@ -12,7 +12,6 @@
 
 #include "game/contentlint/LintSupport.h"
 #include "game/contentlint/ResourceCheck.h"
-#include "game/contentlint/SceneModel.h"
 #include "game/items/Item.h"
 
 namespace zelloran::contentlint {
@@ -27,7 +26,7 @@ struct CatalogueItem {
 struct RoomContent {
   int room = 0;
   std::string scene;  // "Room_002"
-  const SceneModel& model;
+  const SceneDocument& model;
   const XmlFile& objectData;
   const XmlFile& itemData;
   const XmlFile& storyData;
@@ -48,7 +47,9 @@ struct RoomContent {
   // `where` at fault because it names `name`, which is not an item of the room.
   void UnknownItem(const XmlFile& file, pugi::xml_node node, const std::string& where,
                    std::string_view name, std::string_view role);
-  void UnknownItem(const SceneNode& node, const std::string& where, std::string_view name,
+  void UnknownItem(const SourceFile& file, pugi::xml_node node, const std::string& where,
+                   std::string_view name, std::string_view role);
+  void UnknownItem(const SceneObject& node, const std::string& where, std::string_view name,
                    std::string_view role);
 };
 

@@ -25,7 +25,7 @@ constexpr std::string_view kDoor = "Obj_Door";
 constexpr std::string_view kPuzzle = "Obj_Puzzle";
 
 // The room object kinds an object carries, for messages (its message and sound left out).
-std::string KindsOf(const SceneNode& node) {
+std::string KindsOf(const SceneObject& node) {
   std::string kinds;
   for (const auto& c : node.components) {
     if (!c->type.starts_with("Obj_") || c->type == "Obj_Message" || c->type == "Obj_Sound")
@@ -35,7 +35,7 @@ std::string KindsOf(const SceneNode& node) {
   return kinds.empty() ? "no room object component" : kinds;
 }
 
-ConditionPhase StartPhase(const SceneNode& node, std::string_view kind) {
+ConditionPhase StartPhase(const SceneObject& node, std::string_view kind) {
   const SceneComponent* c = node.Component(kind);
   const std::optional<std::string> text = c ? c->Field("m_conditionPhase") : std::nullopt;
   return text ? ParseConditionPhase(*text).value_or(ConditionPhase::None) : ConditionPhase::None;
@@ -63,18 +63,18 @@ class RuleChecker {
   }
 
   // The object a row works on: found by name anywhere in the scene, as the rows match.
-  SceneNode* Require(std::string_view name, std::string_view kind, const std::string& rule) {
-    const std::vector<SceneNode*> named = r.model.Named(name);
-    for (SceneNode* n : named)
+  SceneObject* Require(std::string_view name, std::string_view kind, const std::string& rule) {
+    const std::vector<SceneObject*> named = Named(r.model, name);
+    for (SceneObject* n : named)
       if (n->Has(kind)) return n;
     if (!m_reported.emplace(std::string(kind), std::string(name)).second) return nullptr;
     if (named.empty())
-      r.findings.Add(r.model.sceneFile().rel(), 0, "object " + Quoted(name),
+      r.findings.Add(r.model.file()->label(), 0, "object " + Quoted(name),
                      fmt::format("no object of this name; {} works on it", rule),
                      fmt::format("an object named {} with {}", Quoted(name), kind));
     else
       r.findings.Add(
-          named.front()->file->rel(), named.front()->line(), named.front()->Where(),
+          named.front()->file->label(), named.front()->line(), Where(*named.front()),
           fmt::format("it is {}; {} works only on {}", KindsOf(*named.front()), rule, kind),
           fmt::format("{} on {}", kind, Quoted(name)));
     return nullptr;
@@ -90,18 +90,18 @@ class RuleChecker {
                   fmt::format("a catalogue row with Name={}", Quoted(item)));
   }
 
-  SceneNode* RequireChild(SceneNode* node, size_t index, const std::string& why) {
+  SceneObject* RequireChild(SceneObject* node, size_t index, const std::string& why) {
     if (!node) return nullptr;
-    if (SceneNode* child = node->ChildAt(index)) return child;
-    r.findings.Add(node->file->rel(), node->line(), node->Where(),
+    if (SceneObject* child = node->ChildAt(index)) return child;
+    r.findings.Add(node->file->label(), node->line(), Where(*node),
                    fmt::format("it has {} children; {}", node->children.size(), why),
                    fmt::format("a child at index {}", index));
     return nullptr;
   }
 
-  SceneNode* RequirePath(std::string_view path, const std::string& rule) {
-    if (SceneNode* n = r.model.FindRoomPath(path)) return n;
-    r.findings.Add(r.model.sceneFile().rel(), 0, "path " + Quoted(path),
+  SceneObject* RequirePath(std::string_view path, const std::string& rule) {
+    if (SceneObject* n = FindRoomPath(r.model, path)) return n;
+    r.findings.Add(r.model.file()->label(), 0, "path " + Quoted(path),
                    fmt::format("no object at this path; {} changes it", rule),
                    fmt::format("an object at {}, below a scene root or below a root's child "
                                "(the room views under \"GameController\")",
@@ -109,9 +109,9 @@ class RuleChecker {
     return nullptr;
   }
 
-  void RequireComponent(SceneNode* node, std::string_view kind, const std::string& why) {
+  void RequireComponent(SceneObject* node, std::string_view kind, const std::string& why) {
     if (!node || node->Has(kind)) return;
-    r.findings.Add(node->file->rel(), node->line(), node->Where(),
+    r.findings.Add(node->file->label(), node->line(), Where(*node),
                    fmt::format("it is {}; {}", KindsOf(*node), why), std::string(kind));
   }
 
@@ -119,7 +119,7 @@ class RuleChecker {
     for (const StatefulRule& row : rows) {
       if (row.room != r.room) continue;
       const std::string rule = RuleName(kind, row.objectName);
-      SceneNode* node = Require(row.objectName, kind, rule);
+      SceneObject* node = Require(row.objectName, kind, rule);
       RequireItem(row.tool, "is the tool of", rule);
       RequireItem(row.remove, "is used up by", rule);
       RequireItem(row.add, "is given by", rule);
@@ -132,7 +132,7 @@ class RuleChecker {
         RequireItem("item_5Cup_05", "is the cup taken by", rule);
       for (const SceneAction& action : row.sceneActions) {
         if (action.kind == SceneActionKind::None) continue;
-        SceneNode* target = RequirePath(action.path, rule);
+        SceneObject* target = RequirePath(action.path, rule);
         if (action.kind == SceneActionKind::SendChangeSprite)
           RequireComponent(target, kPopup, rule + " sends it \"ChangeSprite\"");
         if (action.kind == SceneActionKind::OpenDoor) {
@@ -144,7 +144,7 @@ class RuleChecker {
   }
 
   void BookcaseRows() {
-    for (SceneNode* node : r.model.WithComponent(kBookcase)) {
+    for (SceneObject* node : WithComponent(r.model, kBookcase)) {
       for (const StatefulRule& row : BookcaseCabinetRules()) {
         if (row.objectName != node->name) continue;
         const std::string rule = RuleName(kBookcase, row.objectName);
@@ -167,12 +167,12 @@ class RuleChecker {
   void PassageRows() {
     const PassageUnlockRule* row = FindPassageUnlockRule(r.room);
     if (!row) return;
-    for (SceneNode* node : r.model.WithComponent(kPassage)) {
+    for (SceneObject* node : WithComponent(r.model, kPassage)) {
       if (StartPhase(*node, kPassage) == ConditionPhase::None) continue;
       const std::string rule = fmt::format("the passage unlock rule of {}", r.scene);
       RequireChild(node, 0, rule + " opens the passage once its first child is active");
       if (!node->Find(row->openedChildName))
-        r.findings.Add(node->file->rel(), node->line(), node->Where(),
+        r.findings.Add(node->file->label(), node->line(), Where(*node),
                        fmt::format("no child {}; {} shows it when the passage opens",
                                    Quoted(row->openedChildName), rule),
                        fmt::format("a child named {}", Quoted(row->openedChildName)));
@@ -189,9 +189,9 @@ class RuleChecker {
   }
 
   void DoorRows() {
-    const std::vector<SceneNode*> doors = r.model.WithComponent(kDoor);
+    const std::vector<SceneObject*> doors = WithComponent(r.model, kDoor);
     if (doors.empty())
-      r.findings.Add(r.model.sceneFile().rel(), 0, "scene " + Quoted(r.scene),
+      r.findings.Add(r.model.file()->label(), 0, "scene " + Quoted(r.scene),
                      "no object carries Obj_Door, so the room can never be cleared",
                      "an exit door with Obj_Door");
     for (const DoorRule& row : DoorRules()) {
@@ -199,15 +199,15 @@ class RuleChecker {
       const std::string rule =
           fmt::format("the door rule of {}{}", r.scene,
                       row.objectName.empty() ? "" : " for " + Quoted(row.objectName));
-      std::vector<SceneNode*> targets = doors;
+      std::vector<SceneObject*> targets = doors;
       if (!row.objectName.empty()) {
-        SceneNode* named = Require(row.objectName, kDoor, rule);
-        targets = named ? std::vector<SceneNode*>{named} : std::vector<SceneNode*>{};
+        SceneObject* named = Require(row.objectName, kDoor, rule);
+        targets = named ? std::vector<SceneObject*>{named} : std::vector<SceneObject*>{};
       }
       RequireItem(row.tool,
                   row.kind == DoorRuleKind::Exchange ? "is traded in by" : "is the tool of", rule);
       RequireItem(row.gives, "is given by", rule);
-      for (SceneNode* door : targets) {
+      for (SceneObject* door : targets) {
         if (row.kind == DoorRuleKind::FirstChildActive)
           RequireChild(door, 0, rule + " opens the door once its first child is active");
         if (row.kind == DoorRuleKind::BothGrandchildrenActive)
@@ -222,7 +222,7 @@ class RuleChecker {
     for (const PuzzleToolRule& row : PuzzleToolRules()) {
       if (row.room != r.room) continue;
       const std::string rule = RuleName(kPuzzle, row.objectName);
-      SceneNode* node = Require(row.objectName, kPuzzle, rule);
+      SceneObject* node = Require(row.objectName, kPuzzle, rule);
       RequireItem(row.tool, "is used up by", rule);
       if (row.childOn) RequireChild(node, *row.childOn, rule + " switches on this child");
     }
@@ -238,14 +238,14 @@ class RuleChecker {
         if (name.empty()) continue;
         const std::string rule =
             fmt::format("the puzzle success rule of {} for {}", r.scene, Quoted(name));
-        SceneNode* host = Require(name, kPuzzle, rule);
+        SceneObject* host = Require(name, kPuzzle, rule);
         if (row.firstChildOn) RequireChild(host, 0, rule + " switches on its first child");
         for (const SuccessAction& action : row.actions) CheckSuccessAction(host, action, rule);
       }
     }
   }
 
-  void CheckSuccessAction(SceneNode* host, const SuccessAction& action, const std::string& rule) {
+  void CheckSuccessAction(SceneObject* host, const SuccessAction& action, const std::string& rule) {
     switch (action.kind) {
       case SuccessActionKind::None:
         return;
@@ -268,10 +268,10 @@ class RuleChecker {
         RequireItem(action.path, "is given by", rule);
         return;
       case SuccessActionKind::EnableSecondChildCollider: {
-        SceneNode* child = RequireChild(host, 1, rule + " enables its second child's collider");
+        SceneObject* child = RequireChild(host, 1, rule + " enables its second child's collider");
         if (child && !child->Has("BoxCollider2D") && !child->Has("CircleCollider2D") &&
             !child->Has("PolygonCollider2D"))
-          r.findings.Add(child->file->rel(), child->line(), child->Where(),
+          r.findings.Add(child->file->label(), child->line(), Where(*child),
                          "no collider; " + rule + " enables it", "a 2D collider");
         return;
       }
@@ -297,16 +297,16 @@ class RuleChecker {
     return false;
   }
 
-  void Dead(const SceneNode& node, std::string_view kind, const std::string& why) {
+  void Dead(const SceneObject& node, std::string_view kind, const std::string& why) {
     const SceneComponent* c = node.Component(kind);
-    r.findings.Add(c->file().rel(), c->line(), node.Where(),
+    r.findings.Add(c->file().label(), c->line(), Where(node),
                    fmt::format("{} starts phased, but {}, so it can never be used", kind, why),
                    "m_conditionPhase None, or a rule row for this object");
   }
 
   // A phased object answers only through a row of its room; without one it is dead.
   void StartStates() {
-    r.model.ForEach([&](SceneNode& node) {
+    r.model.ForEach([&](SceneObject& node) {
       auto phased = [&](std::string_view kind) {
         return node.Has(kind) && StartPhase(node, kind) != ConditionPhase::None;
       };
@@ -327,12 +327,12 @@ class RuleChecker {
       if (node.Has(kDoor)) {
         const SceneComponent* c = node.Component(kDoor);
         if (StartPhase(node, kDoor) == ConditionPhase::None)
-          r.findings.Add(c->file().rel(), c->line(), node.Where(),
+          r.findings.Add(c->file().label(), c->line(), Where(node),
                          "the door starts at phase None: it is open, and the first tap clears "
                          "the room",
                          "m_conditionPhase One");
         if (!node.Find("Exit"))
-          r.findings.Add(node.file->rel(), node.line(), node.Where(),
+          r.findings.Add(node.file->label(), node.line(), Where(node),
                          "the door has no child \"Exit\", the glow it lights when it opens",
                          "a child named \"Exit\"");
       }

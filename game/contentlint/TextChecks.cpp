@@ -64,7 +64,7 @@ bool RuleMakesItSpeak(int room, const std::string& name) {
 void CheckObjectMessages(RoomContent& r) {
   const pugi::xml_node rows = r.RoomPart(r.objectData).child("Obj_Message");
   std::set<std::string> names;
-  r.model.ForEach([&](SceneNode& node) {
+  r.model.ForEach([&](SceneObject& node) {
     const SceneComponent* message = node.Component("Obj_Message");
     if (!message || !names.insert(node.name).second) return;
     const MessageType start = ParseMessageType(message->Field("messageType").value_or("None"))
@@ -74,7 +74,7 @@ void CheckObjectMessages(RoomContent& r) {
                         (node.Has("Obj_Passage") && PassagesSpeakWhenShown(r.room));
     if (speaks && !rows.child(node.name.c_str()))
       r.findings.At(r.objectData, rows, fmt::format("ObjectData/{}/Obj_Message", r.scene),
-                    fmt::format("no message row for {}, which speaks its own text", node.Where()),
+                    fmt::format("no message row for {}, which speaks its own text", Where(node)),
                     fmt::format("<{}> with {}", node.name, TenLanguages()));
   });
   for (pugi::xml_node row : rows.children()) {
@@ -143,10 +143,10 @@ void CheckNoteTexts(RoomContent& r) {
 }
 
 void CheckLocalizedTexts(RoomContent& r) {
-  r.model.ForEach([&](SceneNode& node) {
+  r.model.ForEach([&](SceneObject& node) {
     for (const auto& c : node.components) {
       if (c->type != "LocalizedText") continue;
-      const std::string where = node.Where() + ", <LocalizedText>";
+      const std::string where = Where(node) + ", <LocalizedText>";
       const std::string missing =
           MissingLanguages([&](std::string_view language) { return c->Field(language); });
       if (!missing.empty())

@@ -19,7 +19,6 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UITree.h"
 #include "game/contentlint/LintSupport.h"
-#include "game/contentlint/SceneModel.h"
 #include "game/core/Language.h"
 #include "game/core/LoadingSceneManager.h"
 #include "game/core/LocalizedText.h"
@@ -266,7 +265,7 @@ std::string OneLine(std::string_view text) {
 }  // namespace
 
 void CheckTextFit(const std::filesystem::path& content, const std::string& sceneName,
-                  const SceneModel& model, engine::FontMetrics& fonts, Findings& findings) {
+                  const SceneDocument& model, engine::FontMetrics& fonts, Findings& findings) {
   std::unique_ptr<engine::Scene> scene;
   try {
     scene = engine::LoadSceneFile(sceneName);
@@ -295,7 +294,7 @@ void CheckTextFit(const std::filesystem::path& content, const std::string& scene
       }
       const engine::Vector2 box = node.rect.size();
       const std::string path = PathOf(obj);
-      const SceneNode* written = model.Find(path);
+      const SceneObject* written = model.Find(path);
       const SceneComponent* component = written ? written->Component("Text") : nullptr;
       for (const Shown& shown : rows) {
         const Language language = shown.language.value_or(Language::English);
@@ -317,7 +316,7 @@ void CheckTextFit(const std::filesystem::path& content, const std::string& scene
         const std::string languageName =
             shown.language ? std::string(LanguageName(*shown.language)) : "every language";
         findings.Add(
-            component ? component->file().rel() : model.sceneFile().rel(),
+            component ? component->file().label() : model.file()->label(),
             component ? component->line() : 0,
             fmt::format("object \"{}\", <Text>, {}", path, languageName),
             fmt::format("the text \"{}\"{} does not fit its {:.0f} x {:.0f} box even at "

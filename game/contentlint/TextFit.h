@@ -6,7 +6,6 @@
 
 #include "engine/render/DrawList.h"
 #include "game/contentlint/LintSupport.h"
-#include "game/contentlint/SceneModel.h"
 
 namespace zelloran::contentlint {
 
@@ -14,6 +13,6 @@ namespace zelloran::contentlint {
 // language it can show. The scene is loaded the way the game loads it, so the component
 // types must be registered and the resource lookup pointed at `content`.
 void CheckTextFit(const std::filesystem::path& content, const std::string& sceneName,
-                  const SceneModel& model, engine::FontMetrics& fonts, Findings& findings);
+                  const SceneDocument& model, engine::FontMetrics& fonts, Findings& findings);
 
 }  // namespace zelloran::contentlint

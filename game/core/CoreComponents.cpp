@@ -1,8 +1,7 @@
 // Scene-file fields of the game core's components, its probes and its start-up steps.
 #include "game/core/CoreComponents.h"
 
-#include <charconv>
-#include <string_view>
+#include <optional>
 
 #include "engine/automation/Driver.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,6 +11,7 @@
 #include "game/core/Language.h"
 #include "game/core/LoadingSceneManager.h"
 #include "game/core/LocalizedText.h"
+#include "game/core/RoomId.h"
 #include "game/core/UIManager.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
@@ -19,12 +19,10 @@
 #include "game/room/Effect_Clear.h"
 #include "game/room/Effect_CrossFade.h"
 #include "game/room/Effect_Stage.h"
-#include "game/room/RoomUIComponents.h"
 #include "game/room/SystemMessage.h"
 #include "game/room/TouchPoint.h"
 #include "game/room/UI.h"
 #include "game/room/UI_View_Managaer.h"
-#include "game/screens/UI_Placeholder.h"
 
 namespace zelloran {
 
@@ -50,10 +48,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.add<LoadingSceneManager>([](LoadingSceneManager& l, engine::FieldReader& f) {
     f.ref("tip_text", l.tip_text);
     f.ref("progressBar", l.progressBar);
-  });
-  registry.add<UI_Placeholder>([](UI_Placeholder& p, engine::FieldReader& f) {
-    ReadUIFields(p, f);
-    p.label = f.str("label");
   });
   registry.add<LocalizedText>([](LocalizedText& t, engine::FieldReader& f) {
     for (int i = 0; i < kLanguageCount; ++i) {
@@ -88,14 +82,8 @@ void LoadPlayerDataAsTitleWould() {
 }
 
 void EnterRoomAsCardWould(const std::string& sceneName) {
-  constexpr std::string_view kPrefix = "Room_0";
-  if (sceneName.size() != kPrefix.size() + 2 || !sceneName.starts_with(kPrefix)) return;
-  int room = 0;
-  const char* first = sceneName.data() + kPrefix.size();
-  const char* last = sceneName.data() + sceneName.size();
-  const auto [end, err] = std::from_chars(first, last, room);
-  if (err != std::errc() || end != last || room < 1 || room > 13) return;
-  GameController::curRoom(room);
+  if (const std::optional<RoomId> room = RoomId::FromSceneName(sceneName))
+    GameController::curRoom(room->number());
 }
 
 }  // namespace zelloran

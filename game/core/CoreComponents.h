@@ -12,7 +12,8 @@ class Driver;
 
 namespace zelloran {
 
-// GameController, UIManager, LoadingSceneManager and the stand-in screens and panels.
+// GameController, UIManager, LoadingSceneManager and the texts a scene names by language
+// or by table key.
 void RegisterCoreComponents(engine::ComponentRegistry& registry);
 
 // game-state, cur-room, films, panels, language.
@@ -22,8 +23,8 @@ void RegisterCoreProbes(engine::Driver& driver);
 // opened (created or upgraded from the templates) and the player data is read from it.
 void LoadPlayerDataAsTitleWould();
 
-// What a room card does before it loads a room: for a scene named "Room_0NN" (NN from 01
-// to 13) the current room becomes NN. Other names change nothing.
+// What a room card does before it loads a room: for a room's scene (RoomId::FromSceneName)
+// the current room becomes that room. Other names change nothing.
 void EnterRoomAsCardWould(const std::string& sceneName);
 
 }  // namespace zelloran

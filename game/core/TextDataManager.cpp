@@ -57,8 +57,8 @@ std::string TextDataManager::GetSpecialTipMessage() const {
 }
 
 std::string TextDataManager::GetSceneTitleMessage(int roomNumber) const {
-  if (roomNumber < 1 || roomNumber > static_cast<int>(sceneTitle_messages.size())) return {};
-  return sceneTitle_messages[static_cast<size_t>(roomNumber - 1)].GetMessage();
+  if (!RoomId(roomNumber).valid()) return {};
+  return sceneTitle_messages[static_cast<size_t>(roomNumber - RoomId::kFirst)].GetMessage();
 }
 
 AskPopupMessage TextDataManager::GetAskPopupMessage(AskPopupType type) const {

@@ -9,6 +9,7 @@
 #include "game/core/AskPopupMessage.h"
 #include "game/core/AskPopupType.h"
 #include "game/core/Message.h"
+#include "game/core/RoomId.h"
 
 namespace zelloran {
 
@@ -35,7 +36,7 @@ class TextDataManager {
   TextDataManager();
 
   std::array<Message, 15> tip_massages;
-  std::array<Message, 13> sceneTitle_messages;
+  std::array<Message, RoomId::kCount> sceneTitle_messages;
   std::map<AskPopupType, AskPopupMessage> askPopup_dictionary;
   mutable std::map<std::string, Message, std::less<>> frontEnd_messages;
 };

@@ -457,8 +457,8 @@ void XmlManager::BuildUpgradedSaveData(pugi::xml_document& upgraded) const {
     }
   };
   copyStates(SelectPath(from, "Room"), SelectPath(to, "Room"));
-  for (int room = 1; room <= 13; ++room) {
-    const std::string path = "Hint/" + RoomElementName(room);
+  for (const RoomId room : RoomId::All()) {
+    const std::string path = "Hint/" + room.sceneName();
     copyStates(SelectPath(from, path), SelectPath(to, path));
   }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/core/Message.h"
+#include "game/core/RoomId.h"
 
 namespace zelloran {
 
@@ -61,8 +62,6 @@ pugi::xml_node SelectPath(pugi::xml_node from, std::string_view path);
 // Child element `index` (from 0), counting elements only.
 pugi::xml_node ElementAt(pugi::xml_node parent, int index);
 int ElementCount(pugi::xml_node parent);
-// "Room_0" and the room number in two digits: room 7 is "Room_007".
-std::string RoomElementName(int roomNumber);
 
 class XmlManager {
  public:

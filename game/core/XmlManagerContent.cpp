@@ -93,8 +93,6 @@ int ElementCount(pugi::xml_node parent) {
   return n;
 }
 
-std::string RoomElementName(int roomNumber) { return fmt::format("Room_0{:02}", roomNumber); }
-
 void XmlManager::LoadContentTables() {
   LoadTable("StoryData", storyData_xmlDoc);
   LoadTable("ObjectData", objectData_xmlDoc);
@@ -156,7 +154,8 @@ int XmlManager::GetItemDataCount() const {
 }
 
 std::string XmlManager::ItemDataPlace(int index) const {
-  const pugi::xml_node row = ElementAt(RoomPart(itemData_xmlDoc, "ItemData").child("ItemData"), index);
+  const pugi::xml_node row =
+      ElementAt(RoomPart(itemData_xmlDoc, "ItemData").child("ItemData"), index);
   const ptrdiff_t offset = row ? row.offset_debug() : -1;
   if (offset < 0) return "tables/ItemData.xml";
   const auto before = std::lower_bound(itemData_newlines.begin(), itemData_newlines.end(),

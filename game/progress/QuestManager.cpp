@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/LoadingSceneManager.h"
+#include "game/core/RoomId.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
 
@@ -130,7 +131,7 @@ void QuestManager::CheckQuestForRewardAd(int count) {
 
 void QuestManager::CheckQuestForStageClear(int stage, int clearCount) {
   EnsureLoaded();
-  if (stage >= 1 && stage <= 13) Satisfy(stage + kRoomQuestOffset);
+  if (RoomId(stage).valid()) Satisfy(stage + kRoomQuestOffset);
   SatisfyThresholds(kFirstClearCountQuest, kClearCountThresholds, clearCount);
 }
 

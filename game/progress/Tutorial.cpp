@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/LoadingSceneManager.h"
+#include "game/core/RoomId.h"
 #include "game/core/XmlManager.h"
 #include "game/progress/QuestManager.h"
 
@@ -19,7 +20,7 @@ namespace zelloran {
 namespace {
 
 constexpr char kStageSelectScene[] = "StageSelectScene";
-constexpr char kTutorialRoomScene[] = "Room_001";
+constexpr RoomId kTutorialRoom(1);
 constexpr float kGlideHalf = 0.5f;
 // A followed control that pops in (the quest panel) has its place once the pop-in is over.
 constexpr float kFollowDelaySeconds = 0.2f;
@@ -132,7 +133,7 @@ void Tutorial::ClickSuccessStepButton(int step) {
     return;
   }
   m_curStep = 0;
-  if (LoadingSceneManager::GetCurrentSceneName() == kTutorialRoomScene) {
+  if (LoadingSceneManager::GetCurrentSceneName() == kTutorialRoom.sceneName()) {
     XmlManager::instance().SaveData("Room", "NeedTutorial", "False");
     gameObject()->SetActive(false);
   }

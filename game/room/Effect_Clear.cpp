@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/core/RoomId.h"
 #include "game/core/UIManager.h"
 #include "game/screens/AudioManager.h"
 
@@ -16,8 +17,6 @@ constexpr float kFilmSeconds = 1.0f;
 constexpr float kProjectorSeconds = 1.0f;
 constexpr float kNormalSize = 5.4f;
 constexpr float kWideSize = 6.4f;
-// The last room ends with the end panel instead of leaving at once.
-constexpr int kLastRoom = 13;
 
 }  // namespace
 
@@ -55,7 +54,8 @@ engine::Routine Effect_Clear::Effect() {
   if (text) text->gameObject()->SetActive(true);
   co_await engine::WaitForSeconds{kPauseSeconds};
   co_await ShowProjector();
-  if (GameController::curRoom() == kLastRoom) {
+  // The last room ends with the end panel instead of leaving at once.
+  if (GameController::curRoom() == RoomId::kLast) {
     if (UIManager* ui = UIManager::instance()) ui->ShowInternalAd();
   } else if (GameController* controller = GameController::instance()) {
     controller->ChangeGameState(GameState::Exit);

@@ -1,8 +1,6 @@
 // The room card's states, save key and effects.
 #include "game/screens/Room.h"
 
-#include <fmt/format.h>
-
 #include <array>
 
 #include "engine/core/Engine.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/core/LoadingSceneManager.h"
+#include "game/core/RoomId.h"
 #include "game/core/TextDataManager.h"
 #include "game/core/XmlManager.h"
 #include "game/screens/AudioManager.h"
@@ -18,7 +17,6 @@
 namespace zelloran {
 namespace {
 
-constexpr int kLastRoom = 13;
 constexpr float kClearFillSeconds = 1.0f;
 constexpr float kUnlockWaitSeconds = 1.0f;
 constexpr float kFadeSeconds = 1.0f;
@@ -120,7 +118,7 @@ void Room::ClickButton() {
     SaveState(State::_open);
   }
   GameController::curRoom(number);
-  LoadingSceneManager::LoadScene(fmt::format("Room_0{:02}", number), true);
+  LoadingSceneManager::LoadScene(RoomElementName(number), true);
 }
 
 void Room::OpenRoom() {
@@ -161,7 +159,7 @@ engine::Routine Room::ClearEffect() {
     if (clear_image) clear_image->fillAmount = engine::Mathf::Clamp01(elapsed / kClearFillSeconds);
     co_await engine::NextFrame{};
   } while (elapsed < kClearFillSeconds);
-  if (number < kLastRoom && stageSelectSceneManager)
+  if (number < RoomId::kLast && stageSelectSceneManager)
     stageSelectSceneManager->ShowNextRoom(number + 1);
   else
     SetScreenStateNone();

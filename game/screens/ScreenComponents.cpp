@@ -21,6 +21,7 @@
 #include "game/screens/StageSelectSceneManager.h"
 #include "game/screens/TitleSceneManager.h"
 #include "game/screens/UI_InternalAd.h"
+#include "game/screens/UI_Placeholder.h"
 #include "game/screens/UI_Setting.h"
 
 namespace zelloran {
@@ -102,6 +103,10 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     f.ref("askPopup", u.askPopup);
   });
   registry.add<UI_InternalAd>(ReadUIFields);
+  registry.add<UI_Placeholder>([](UI_Placeholder& p, engine::FieldReader& f) {
+    ReadUIFields(p, f);
+    p.label = f.str("label");
+  });
 }
 
 void RegisterScreenProbes(engine::Driver& driver) {

@@ -1,5 +1,5 @@
 // The scene-file fields of the screens around the rooms (title, stage select, room cards,
-// settings panel, end panel) and the probes a script asks about them.
+// settings panel, end panel, stand-in panels) and the probes a script asks about them.
 #pragma once
 
 namespace engine {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/RoomId.h"
 #include "game/room/RectForAd.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class StageSelectSceneManager : public engine::Component, public RectForAd {
 
   enum class State { None = 0, Effect = 1 };
 
-  static constexpr int kRoomCount = 13;
+  static constexpr int kRoomCount = RoomId::kCount;
   // What opening a room costs.
   static constexpr int kOpenRoomCost = 2;
 

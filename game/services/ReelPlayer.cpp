@@ -23,7 +23,6 @@ constexpr float kPictureSeconds = 5.0f;
 constexpr float kZoomFrom = 1.0f;
 constexpr float kZoomTo = 1.18f;
 constexpr float kPanUnits = 90.0f;
-constexpr int kRoomCount = 13;
 
 }  // namespace
 
@@ -42,10 +41,12 @@ void ReelPlayer::Awake() {
 std::vector<const engine::Sprite*> ReelPlayer::Pictures() const {
   std::vector<const engine::Sprite*> cleared;
   const XmlManager& store = XmlManager::instance();
-  for (int room = 1; room <= kRoomCount && room <= static_cast<int>(room_sprites.size()); ++room)
-    if (store.LoadSavedData("Room/" + RoomElementName(room), "State") == "_clear" &&
-        room_sprites[static_cast<size_t>(room - 1)])
-      cleared.push_back(room_sprites[static_cast<size_t>(room - 1)]);
+  for (const RoomId room : RoomId::All()) {
+    const auto index = static_cast<size_t>(room.number() - RoomId::kFirst);
+    if (index < room_sprites.size() &&
+        store.LoadSavedData("Room/" + room.sceneName(), "State") == "_clear" && room_sprites[index])
+      cleared.push_back(room_sprites[index]);
+  }
   if (cleared.empty())
     for (size_t i = 0; i < room_sprites.size() && i < 3; ++i)
       if (room_sprites[i]) cleared.push_back(room_sprites[i]);

@@ -1,14 +1,18 @@
 // The world pass: where sprites land on screen through the main camera, and the order in
-// which they are drawn as the scene changes.
+// which they are drawn as the scene changes; the hotspot overlay's outlines and labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColliderOverlay.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -250,4 +254,143 @@ TEST_F(WorldFixture, WideScreensGetBarsLeftAndRight) {
   ASSERT_EQ(cmds.size(), 3u);
   ExpectRect(cmds[1].dst, {0, 0, 500, 1000});
   ExpectRect(cmds[2].dst, {2500, 0, 500, 1000});
+}
+
+// ---------------------------------------------------------------- the hotspot overlay
+
+namespace {
+
+struct Segment {
+  Vector2 a, b;
+};
+
+// The overlay's lines read back from their rectangles: a level or upright one spans its
+// long side less the line's width, a turned one its length along its turn.
+std::vector<Segment> OverlayLines(const std::vector<DrawCommand>& cmds) {
+  std::vector<Segment> out;
+  constexpr float w = ColliderOverlay::kLineWidth;
+  for (const DrawCommand& c : cmds) {
+    if (c.kind != DrawKind::Rect || c.color != ColliderOverlay::kLineColor) continue;
+    const Vector2 m = c.dst.center();
+    Vector2 half;
+    if (c.rotation != 0) {
+      const float a = c.rotation * Mathf::PI / 180;
+      half = Vector2{std::cos(a), std::sin(a)} * ((c.dst.width - w) / 2);
+    } else if (c.dst.width >= c.dst.height) {
+      half = {(c.dst.width - w) / 2, 0};
+    } else {
+      half = {0, (c.dst.height - w) / 2};
+    }
+    out.push_back({m - half, m + half});
+  }
+  return out;
+}
+
+bool Near(Vector2 p, Vector2 q) { return (p - q).magnitude() < 0.05f; }
+
+// Every side of the closed outline through `corners` is one line, and there are no others.
+void ExpectOutline(const std::vector<Segment>& lines, const std::vector<Vector2>& corners) {
+  ASSERT_EQ(lines.size(), corners.size());
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 p = corners[i], q = corners[(i + 1) % corners.size()];
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const Segment& s) {
+      return (Near(s.a, p) && Near(s.b, q)) || (Near(s.a, q) && Near(s.b, p));
+    });
+    EXPECT_TRUE(found) << "side " << i << " (" << p.x << ", " << p.y << ") - (" << q.x << ", "
+                       << q.y << ")";
+  }
+}
+
+const DrawCommand* Label(const std::vector<DrawCommand>& cmds, const std::string& text) {
+  for (const DrawCommand& c : cmds)
+    if (c.kind == DrawKind::Text && c.text == text) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(WorldFixture, TheOverlayOutlinesEachShapeWhereTheCameraSeesIt) {
+  // World (x, y) is pixel (960 + 100 x, 540 - 100 y) from the top-left.
+  struct Case {
+    const char* what;
+    std::function<void(GameObject*)> add;
+    std::vector<Vector2> corners;
+    Vector2 labelCentre;
+  };
+  const float d = 100 * std::sqrt(0.5f);
+  const Case cases[] = {
+      {"a box with an offset",
+       [](GameObject* g) {
+         g->localPosition = {1, 0, 0};
+         auto* box = g->AddComponent<BoxCollider2D>();
+         box->size = {2, 1};
+         box->offset = {0.5f, 0};
+       },
+       {{1010, 590}, {1210, 590}, {1210, 490}, {1010, 490}},
+       {1110, 540}},
+      {"a box turned an eighth",
+       [](GameObject* g) {
+         g->localRotation = 45;
+         g->AddComponent<BoxCollider2D>();
+       },
+       {{960, 540 + d}, {960 + d, 540}, {960, 540 - d}, {960 - d, 540}},
+       {960, 540}},
+      {"a triangle under a scaled parent",
+       [](GameObject* g) {
+         g->localScale = {2, 2, 1};
+         g->localPosition = {-2, 1, 0};
+         g->AddComponent<PolygonCollider2D>()->points = {{0, 0}, {1, 0}, {0, 1}};
+       },
+       {{760, 440}, {960, 440}, {760, 240}},
+       {860, 340}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* shape = nullptr;
+    Load([&](Scene& s) {
+      shape = s.AddRoot("Shape");
+      c.add(shape);
+    });
+    render->showColliders(true);
+    const auto& cmds = Frame();
+    ExpectOutline(OverlayLines(cmds), c.corners);
+    const DrawCommand* label = Label(cmds, "Shape");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->dst.center().x, c.labelCentre.x, 0.05f);
+    EXPECT_NEAR(label->dst.center().y, c.labelCentre.y, 0.05f);
+  }
+}
+
+TEST_F(WorldFixture, TheOverlayDrawsACircleRoundAndOnlyWhatIsOnAndSeen) {
+  Load([&](Scene& s) {
+    GameObject* ring = s.AddRoot("Ring");
+    ring->localPosition = {-2, 1, 0};
+    ring->AddComponent<CircleCollider2D>()->radius = 1;
+    AddSprite(ring, &wide);
+    s.AddRoot("Beyond")->AddComponent<BoxCollider2D>();
+    s.Find("Beyond")->localPosition = {30, 0, 0};
+    s.AddRoot("Shut")->AddComponent<BoxCollider2D>()->enabled(false);
+    GameObject* hidden = s.AddRoot("Hidden");
+    hidden->AddComponent<BoxCollider2D>();
+    hidden->SetActive(false);
+  });
+  // Off by default: the frame is the world alone.
+  EXPECT_TRUE(OverlayLines(Frame()).empty());
+
+  render->showColliders(true);
+  const auto& cmds = Frame();
+  const std::vector<Segment> lines = OverlayLines(cmds);
+  ASSERT_GE(lines.size(), 16u);
+  for (const Segment& s : lines)
+    for (Vector2 p : {s.a, s.b}) EXPECT_NEAR((p - Vector2{760, 440}).magnitude(), 100, 0.05f);
+  EXPECT_NE(Label(cmds, "Ring"), nullptr);
+  for (const char* unseen : {"Beyond", "Shut", "Hidden"}) EXPECT_EQ(Label(cmds, unseen), nullptr);
+  // Over the world: nothing of the overlay comes before the last sprite.
+  const auto sprite = std::find_if(cmds.begin(), cmds.end(),
+                                   [](const DrawCommand& c) { return c.kind == DrawKind::Sprite; });
+  ASSERT_NE(sprite, cmds.end());
+  EXPECT_TRUE(OverlayLines({cmds.begin(), sprite}).empty());
+
+  render->showColliders(false);
+  EXPECT_TRUE(OverlayLines(Frame()).empty());
 }

@@ -21,8 +21,8 @@ class SdlInputTest : public ::testing::Test {
     SdlBackendOptions o;
     o.width = 800;
     o.height = 600;
-    o.headless = true;
-    o.dataDirOverride = dir.path();
+    o.offscreen = true;
+    o.dataDir = dir.path();
     backend = std::make_unique<SdlBackend>(o);
   }
   void TearDown() override { SDL_SetModState(KMOD_NONE); }

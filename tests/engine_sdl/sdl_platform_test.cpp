@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,27 +16,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(SdlPlatformTest, DataFolderFollowsXdgDataHomeAndIsCreated) {
+// The desktop's folders are named after the application that asks, under the XDG homes.
+TEST(SdlPlatformTest, DesktopFoldersFollowTheXdgHomesUnderTheGivenName) {
   sdltest::ScratchDir dir;
-  sdltest::ScopedEnv xdg("XDG_DATA_HOME", (dir.path() / "xdg").c_str());
+  sdltest::ScopedEnv data("XDG_DATA_HOME", (dir.path() / "xdg-data").c_str());
+  sdltest::ScopedEnv cache("XDG_CACHE_HOME", (dir.path() / "xdg-cache").c_str());
   sdltest::ScopedEnv home("HOME", (dir.path() / "home").c_str());
-  SdlPlatform p({});
-  const fs::path data = p.persistentDataPath();
-  EXPECT_EQ(data, dir.path() / "xdg" / "zelloran");
-  EXPECT_TRUE(fs::is_directory(data));
-
+  EXPECT_EQ(SdlPlatform::XdgDataFolder("somegame"), dir.path() / "xdg-data" / "somegame");
+  EXPECT_EQ(SdlPlatform::XdgCacheFolder("somegame"), dir.path() / "xdg-cache" / "somegame");
   {
-    // A relative XDG_DATA_HOME is invalid and ignored.
-    sdltest::ScopedEnv relative("XDG_DATA_HOME", "relative/data");
-    EXPECT_EQ(SdlPlatform({}).persistentDataPath(),
-              dir.path() / "home" / ".local" / "share" / "zelloran");
+    // A relative XDG folder is invalid and ignored.
+    sdltest::ScopedEnv relativeData("XDG_DATA_HOME", "relative/data");
+    sdltest::ScopedEnv relativeCache("XDG_CACHE_HOME", "relative/cache");
+    EXPECT_EQ(SdlPlatform::XdgDataFolder("somegame"),
+              dir.path() / "home" / ".local" / "share" / "somegame");
+    EXPECT_EQ(SdlPlatform::XdgCacheFolder("somegame"), dir.path() / "home" / ".cache" / "somegame");
   }
-  sdltest::ScopedEnv unset("XDG_DATA_HOME", nullptr);
-  EXPECT_EQ(SdlPlatform::DefaultDataPath(), dir.path() / "home" / ".local" / "share" / "zelloran");
+  sdltest::ScopedEnv unsetData("XDG_DATA_HOME", nullptr);
+  sdltest::ScopedEnv unsetCache("XDG_CACHE_HOME", nullptr);
+  EXPECT_EQ(SdlPlatform::XdgDataFolder("other"),
+            dir.path() / "home" / ".local" / "share" / "other");
+  EXPECT_EQ(SdlPlatform::XdgCacheFolder("other"), dir.path() / "home" / ".cache" / "other");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "naming a folder creates nothing";
+}
 
+// The platform uses the folders it was given, creates them when first asked, and makes up
+// none: no data folder is an error, no cache folder means nothing is cached.
+TEST(SdlPlatformTest, UsesOnlyTheFoldersItWasGiven) {
+  sdltest::ScratchDir dir;
   SdlPlatform::Options given;
-  given.dataDir = dir.path() / "given";
-  EXPECT_EQ(SdlPlatform(given).persistentDataPath(), dir.path() / "given");
+  given.dataDir = dir.path() / "given" / "data";
+  given.cacheDir = dir.path() / "given" / "cache";
+  SdlPlatform p(given);
+  EXPECT_EQ(p.persistentDataPath(), dir.path() / "given" / "data");
+  EXPECT_TRUE(fs::is_directory(dir.path() / "given" / "data"));
+  EXPECT_EQ(p.cachePath(), dir.path() / "given" / "cache");
+  EXPECT_TRUE(fs::is_directory(dir.path() / "given" / "cache"));
+
+  SdlPlatform none({});
+  EXPECT_THROW(none.persistentDataPath(), std::logic_error);
+  EXPECT_TRUE(none.cachePath().empty());
 }
 
 TEST(SdlPlatformTest, LanguageIsTheFirstPreferredOneTheGameKnows) {

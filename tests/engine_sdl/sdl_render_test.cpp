@@ -93,8 +93,8 @@ class SdlRender : public ::testing::Test {
     SdlBackendOptions o;
     o.width = 800;
     o.height = 600;
-    o.headless = true;
-    o.dataDirOverride = dir.path() / "data";
+    o.offscreen = true;
+    o.dataDir = dir.path() / "data";
     backend = std::make_unique<SdlBackend>(o);
 
     // Red card with a blue disc on its right half; 200 x 100 at its own size.
@@ -217,8 +217,8 @@ TEST_F(SdlRender, AScreenshotNeverShowsAPictureStandingInForAnother) {
   SdlBackendOptions o;
   o.width = 800;
   o.height = 600;
-  o.headless = true;
-  o.dataDirOverride = dir.path() / "data";
+  o.offscreen = true;
+  o.dataDir = dir.path() / "data";
   backend = std::make_unique<SdlBackend>(o);
   dev = static_cast<SdlRenderDevice*>(backend->renderDevice());
   dev->sprites().rasterBudgetSeconds(0);
@@ -245,9 +245,9 @@ TEST_F(SdlRender, ABackendDrawingOnlyForScreenshotsShowsTheLastSubmittedFrame) {
   SdlBackendOptions o;
   o.width = 800;
   o.height = 600;
-  o.headless = true;
+  o.offscreen = true;
   o.drawOnlyForScreenshots = true;
-  o.dataDirOverride = dir.path() / "data";
+  o.dataDir = dir.path() / "data";
   backend = std::make_unique<SdlBackend>(o);
   RenderDevice* dev = backend->renderDevice();
   DrawList green;
@@ -340,6 +340,46 @@ TEST(SdlSpriteCacheTest, RasterisesAgainOnlyPastAStepAndDropsTheLeastRecentlyDra
     EXPECT_EQ(cache.bytes(), static_cast<size_t>(twice.width * twice.height * 4));
     EXPECT_EQ(cache.Get(s, 200, 100).texture, twice.texture);
   }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// Rasters of pictures go to the folder the cache was given and nowhere else; without one,
+// nothing is written at all.
+TEST(SdlSpriteCacheTest, KeepsRastersOnlyInTheFolderItWasGiven) {
+  sdltest::ScratchDir dir;
+  const std::filesystem::path pictures = dir.path() / "pictures";
+  std::filesystem::create_directories(pictures);
+  Sprite s;
+  s.file = pictures / "bar.svg";
+  s.width = 100;
+  s.height = 50;
+  std::ofstream(s.file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
+                        << R"(<rect width="100" height="50" fill="#00ff00"/></svg>)";
+  const auto filesUnder = [](const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+      if (e.is_regular_file()) out.push_back(e.path());
+    return out;
+  };
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    SdlSpriteCache none(renderer, 1 << 20);
+    ASSERT_NE(none.Get(s, 100, 50).texture, nullptr);
+  }
+  EXPECT_EQ(filesUnder(dir.path()).size(), 1u) << "only the picture itself";
+
+  const std::filesystem::path rasters = dir.path() / "cache" / "rasters";
+  for (int run = 0; run < 2; ++run) {
+    SdlSpriteCache cache(renderer, 1 << 20, rasters);
+    ASSERT_NE(cache.Get(s, 100, 50).texture, nullptr);
+    const auto kept = filesUnder(rasters);
+    ASSERT_EQ(kept.size(), 1u) << "run " << run << ": one raster, no temporary left";
+    EXPECT_EQ(kept.front().extension(), ".png");
+  }
+  EXPECT_EQ(filesUnder(dir.path()).size(), 2u) << "the picture and its one raster";
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "engine/assets/Resources.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/MessageDataBase.h"
 #include "game/core/TextDataManager.h"
@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<const char*, 6> kTables{"ItemData",  "ObjectData", "StoryData",
-                                             "PuzzleData", "ShopData",  "TextData"};
+constexpr std::array<const char*, 6> kTables{"ItemData",   "ObjectData", "StoryData",
+                                             "PuzzleData", "ShopData",   "TextData"};
 
 struct Setup {
   engine::HeadlessPlatform platform;
@@ -74,9 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   setup.changed = static_cast<int>(table);
 
-  XmlManager::ResetInstance(std::make_unique<XmlManager>(std::make_shared<fuzz::MemoryFileSystem>()));
+  XmlManager::ResetInstance(
+      std::make_unique<XmlManager>(std::make_shared<fuzz::MemoryFileSystem>()));
   XmlManager& store = XmlManager::instance();
-  if (!setup.engine->scenes().LoadNow(RoomElementName(room))) fuzz::Fail("the room scene did not load");
+  if (!setup.engine->scenes().LoadNow(RoomElementName(room)))
+    fuzz::Fail("the room scene did not load");
 
   // The item catalogue, and what the item screen shows of each row.
   if (ItemDataBase* items = ItemDataBase::instance()) {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/assets/Resources.h"
-#include "engine/platform/Platform.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "game/core/UserData.h"
 #include "game/core/XmlManager.h"
 #include "game/progress/QuestManager.h"

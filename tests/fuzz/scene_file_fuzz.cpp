@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "engine/assets/Resources.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"

@@ -7,6 +7,7 @@ if(TARGET e2e_png_check)
   add_test(NAME rooms.Room_001.screenshots
     COMMAND ${CMAKE_COMMAND} -E chdir ${ROOMS_OUT} sh -c
             "$<TARGET_FILE:e2e_png_check> Room_001_point0.png 1280 720 && \
+             $<TARGET_FILE:e2e_png_check> Room_001_point0_colliders.png 1280 720 && \
              $<TARGET_FILE:e2e_png_check> Room_001_point0_zoom.png 1280 720 && \
              $<TARGET_FILE:e2e_png_check> Room_001_point1.png 1280 720 && \
              $<TARGET_FILE:e2e_png_check> Room_001_point1_zoom.png 1280 720 && \

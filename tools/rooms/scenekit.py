@@ -36,7 +36,7 @@ lists of lines and hand them to write_fragments():
 
     from scenekit import fragments_out, hint_rows, item_rows, localized_writer, object_rows, write_fragments
 
-    OUT = fragments_out("Room_006")         # [OUTDIR] from the command line, else a temp folder
+    OUT = fragments_out("Room_006")         # a scratch folder for the four fragments
     attrs = localized_writer(LANGS, esc)    # attrs(texts, indent): one lang="text" per line
     obj = object_rows("Room_006", MESSAGES, DROPS, attrs)
     items = item_rows("Room_006", ITEMS) + [...the room's notes, combinations, closing...]
@@ -44,21 +44,24 @@ lists of lines and hand them to write_fragments():
     write_fragments(OUT, obj, items, puzzles, hints)
 
 write_fragments() writes ObjectData.xml, ItemData.xml, PuzzleData.xml and Hint.xml into OUT
-and, only when the generator was run with --put, puts them into content/ with
-tools/put_room_rows.py. Without --put nothing outside OUT is written.
+and puts them, with tools/put_room_rows.py, into the shared tables under the --out folder
+(every generator takes --out DIR; see tools/content/genout.py). Nothing outside DIR stays.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
 
 
 def scene_out(room):
-    """The file a generator writes: its first argument, or the room's scene in content/."""
-    return sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "scenes", room + ".xml")
+    """The room's scene under the --out folder."""
+    return genout.out("scenes", room + ".xml")
 
 
 def bar_colour(room):
@@ -66,7 +69,7 @@ def bar_colour(room):
     bg_*.svg), as "#rrggbb": the colour of the bars beside the room on a screen too narrow
     or too wide for it, so that they read as the room's own shadow. Shapes drawn see-through
     do not count: their colour is not one the picture shows."""
-    folder = os.path.join(REPO, "content", "sprites", "rooms", room)
+    folder = genout.source("sprites", "rooms", room)
     darkest, best = None, None
     for name in sorted(os.listdir(folder)):
         if not (name.startswith("bg_") and name.endswith(".svg")):
@@ -199,11 +202,9 @@ def hint_pages(hints, langs, esc=None, quote=None, comment=HINT_COMMENT):
 
 
 def fragments_out(room):
-    """The folder for a room's table fragments: the first non-option argument, else a temp folder."""
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    out = args[0] if args else os.path.join(tempfile.gettempdir(), room + "_rows")
-    os.makedirs(out, exist_ok=True)
-    return out
+    """A scratch folder for a room's table fragments (the tables themselves are under --out)."""
+    genout.out_root()
+    return tempfile.mkdtemp(prefix=room + "_rows.")
 
 
 def localized_writer(langs, esc):
@@ -216,15 +217,17 @@ def localized_writer(langs, esc):
     return attrs
 
 
-# Where each fragment goes, and the put tool's extra arguments for it.
-TABLES = (("content/tables/ObjectData.xml", "ObjectData", []),
-          ("content/tables/ItemData.xml", "ItemData", []),
-          ("content/tables/PuzzleData.xml", "PuzzleData", []),
-          ("content/templates/SaveData.xml", "Hint", ["--under", "Hint"]))
+# Where each fragment goes (under --out, as under content/), and the put tool's extra arguments for it.
+TABLES = (("tables/ObjectData.xml", "ObjectData", []),
+          ("tables/ItemData.xml", "ItemData", []),
+          ("tables/PuzzleData.xml", "PuzzleData", []),
+          ("templates/SaveData.xml", "Hint", ["--under", "Hint"]))
 
 
 def write_fragments(out, obj, items, puzzles, hints, repo=REPO):
-    """Writes the four fragments into `out`; with --put on the command line, puts them too."""
+    """Writes the four fragments into the scratch folder `out` and puts them into the tables
+    under --out. A table not yet there is first copied from content/: the rows of the other
+    rooms and the table's own text stay as content/ has them."""
     for fname, lines in (("ObjectData", obj), ("ItemData", items), ("PuzzleData", puzzles), ("Hint", hints)):
         # the tool indents every line after the first by the room element's own indent
         cut = len(lines[-1]) - len(lines[-1].lstrip())
@@ -232,11 +235,13 @@ def write_fragments(out, obj, items, puzzles, hints, repo=REPO):
         with open(os.path.join(out, fname + ".xml"), "w", encoding="utf-8") as fh:
             fh.write("\n".join(lines) + "\n")
 
-    if "--put" in sys.argv:
-        for table, frag, extra in TABLES:
-            subprocess.run(["python3", "tools/put_room_rows.py", table, os.path.join(out, frag + ".xml")] + extra,
-                           cwd=repo, check=True)
-    print("fragments in", out)
+    for table, frag, extra in TABLES:
+        target = genout.out(table)
+        if not os.path.exists(target):
+            shutil.copyfile(genout.source(table), target)
+        subprocess.run([sys.executable, "tools/put_room_rows.py", target, os.path.join(out, frag + ".xml")] + extra,
+                       cwd=repo, check=True)
+    shutil.rmtree(out)
 
 
 def object_rows(room, messages, drops, attrs, indent=8):

@@ -262,3 +262,183 @@ def arc_pts(cx, cy, rx, ry, a0, a1, n=12):
         a = math.radians(a0 + (a1 - a0) * i / n)
         pts.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
     return pts
+
+
+# ---------------------------------------------------------------------------------------------
+# Three older writer sets, each kept for the one room whose pictures were made with it (the
+# text they write differs from the sets above in number form and attribute order, so the
+# pictures stay byte for byte as they were):
+#
+#     tenths(OUT)  room 8: numbers to one decimal, outlines in OUT when given a width,
+#                  polygons and lines written as paths, groups placed by translate/rotate/scale
+#     fixed(INK)   room 9: numbers through %g, every shape outlined in INK at width 5 unless
+#                  told stroke=False
+#     loose()      room 1: numbers to two decimals through %g, no outline colour of its own
+# ---------------------------------------------------------------------------------------------
+
+
+def tenths(outline):
+    """(n, svg, rect, circle, ellipse, path, poly, line, group) of room 8's set."""
+
+    def n(v):
+        s = ("%.1f" % v).rstrip("0").rstrip(".")
+        return "0" if s in ("-0", "") else s
+
+    def svg(w, h, body, note=None):
+        head = '<?xml version="1.0" encoding="utf-8"?>\n'
+        if note:
+            head += "<!-- %s -->\n" % note
+        return head + ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+                       'viewBox="0 0 %d %d">\n%s\n</svg>\n' % (w, h, w, h, "\n".join(body)))
+
+    def finish(a, sw, stroke, op, extra=""):
+        if sw:
+            a += ' stroke="%s" stroke-width="%s"%s' % (stroke, n(sw), extra)
+        if op is not None:
+            a += ' opacity="%s"' % op
+        return a
+
+    def rect(x, y, w, h, fill, rx=0, sw=0, stroke=outline, op=None):
+        a = 'x="%s" y="%s" width="%s" height="%s" fill="%s"' % (n(x), n(y), n(w), n(h), fill)
+        if rx:
+            a += ' rx="%s"' % n(rx)
+        return "<rect %s/>" % finish(a, sw, stroke, op, ' stroke-linejoin="round"')
+
+    def circle(cx, cy, r, fill, sw=0, stroke=outline, op=None):
+        return "<circle %s/>" % finish('cx="%s" cy="%s" r="%s" fill="%s"' % (n(cx), n(cy), n(r), fill), sw, stroke, op)
+
+    def ellipse(cx, cy, rx, ry, fill, sw=0, stroke=outline, op=None):
+        a = 'cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"' % (n(cx), n(cy), n(rx), n(ry), fill)
+        return "<ellipse %s/>" % finish(a, sw, stroke, op)
+
+    def path(d, fill="none", sw=0, stroke=outline, op=None, cap="round"):
+        extra = ' stroke-linejoin="round" stroke-linecap="%s"' % cap
+        return "<path %s/>" % finish('d="%s" fill="%s"' % (d, fill), sw, stroke, op, extra)
+
+    def poly(pts, fill, sw=0, stroke=outline, op=None):
+        d = "M" + " L".join("%s %s" % (n(x), n(y)) for x, y in pts) + " Z"
+        return path(d, fill, sw, stroke, op)
+
+    def line(x1, y1, x2, y2, stroke=outline, sw=4, op=None):
+        return path("M%s %s L%s %s" % (n(x1), n(y1), n(x2), n(y2)), "none", sw, stroke, op)
+
+    def group(items, tx=0, ty=0, s=1.0, rot=0):
+        t = "translate(%s %s)" % (n(tx), n(ty))
+        if rot:
+            t += " rotate(%s)" % n(rot)
+        if s != 1.0:
+            t += " scale(%s)" % ("%.4f" % s)
+        return '<g transform="%s">%s</g>' % (t, "".join(items))
+
+    return n, svg, rect, circle, ellipse, path, poly, line, group
+
+
+def fixed(ink):
+    """(SW, svg, rect, circ, ell, path, line, g) of room 9's set; SW is the outline's
+    attribute text."""
+    SW = 'stroke="%s" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"' % ink
+
+    def svg(w, h, body):
+        return ('<?xml version="1.0" encoding="utf-8"?>\n'
+                '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
+                % (w, h, w, h, body))
+
+    def rect(x, y, w, h, fill, rx=0, stroke=True, extra=""):
+        s = SW if stroke else ""
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" %s %s/>' % (x, y, w, h, rx, fill, s, extra)
+
+    def circ(cx, cy, r, fill, stroke=True, extra=""):
+        s = SW if stroke else ""
+        return '<circle cx="%g" cy="%g" r="%g" fill="%s" %s %s/>' % (cx, cy, r, fill, s, extra)
+
+    def ell(cx, cy, rx, ry, fill, stroke=True, extra=""):
+        s = SW if stroke else ""
+        return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" %s %s/>' % (cx, cy, rx, ry, fill, s, extra)
+
+    def path(d, fill="none", stroke=True, extra=""):
+        s = SW if stroke else ""
+        return '<path d="%s" fill="%s" %s %s/>' % (d, fill, s, extra)
+
+    def line(x1, y1, x2, y2, color=ink, w=5, extra=""):
+        return ('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="%g" stroke-linecap="round" %s/>'
+                % (x1, y1, x2, y2, color, w, extra))
+
+    def g(body, tx=0, ty=0, s=1, rot=0, extra=""):
+        t = "translate(%g %g)" % (tx, ty)
+        if rot:
+            t += " rotate(%g)" % rot
+        if s != 1:
+            t += " scale(%g)" % s
+        return '<g transform="%s" %s>%s</g>' % (t, extra, body)
+
+    return SW, svg, rect, circ, ell, path, line, g
+
+
+def loose():
+    """(f, svg, attrs, rect, circ, ell, path, poly, line, g, lingrad, radgrad, defs) of
+    room 1's set. Its attrs() writes values as given (f() is applied by the shapes)."""
+
+    def f(v):
+        if isinstance(v, str):
+            return v
+        r = round(v, 2)
+        return ("%d" % r) if r == int(r) else ("%g" % r)
+
+    def svg(w, h, body, comment=""):
+        c = "<!-- %s -->\n" % comment if comment else ""
+        return ('<?xml version="1.0" encoding="utf-8"?>\n%s<svg xmlns="http://www.w3.org/2000/svg" '
+                'width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n' % (c, w, h, w, h, body))
+
+    def attrs(**kw):
+        return " ".join('%s="%s"' % (k.rstrip("_").replace("_", "-"), v) for k, v in kw.items() if v is not None)
+
+    def rect(x, y, w, h, fill, rx=None, stroke=None, sw=None, op=None, **kw):
+        return "<rect %s/>" % attrs(x=f(x), y=f(y), width=f(w), height=f(h), rx=rx, fill=fill,
+                                    stroke=stroke, stroke_width=sw, opacity=op, **kw)
+
+    def circ(cx, cy, r, fill, stroke=None, sw=None, op=None, **kw):
+        return "<circle %s/>" % attrs(cx=f(cx), cy=f(cy), r=f(r), fill=fill, stroke=stroke,
+                                      stroke_width=sw, opacity=op, **kw)
+
+    def ell(cx, cy, rx, ry, fill, stroke=None, sw=None, op=None, **kw):
+        return "<ellipse %s/>" % attrs(cx=f(cx), cy=f(cy), rx=f(rx), ry=f(ry), fill=fill,
+                                       stroke=stroke, stroke_width=sw, opacity=op, **kw)
+
+    def path(d, fill="none", stroke=None, sw=None, op=None, lj="round", lc="round", **kw):
+        return "<path %s/>" % attrs(d=d, fill=fill, stroke=stroke, stroke_width=sw, opacity=op,
+                                    stroke_linejoin=lj if stroke else None,
+                                    stroke_linecap=lc if stroke else None, **kw)
+
+    def poly(pts, fill, stroke=None, sw=None, op=None, **kw):
+        d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
+        return path(d, fill, stroke, sw, op, **kw)
+
+    def line(x1, y1, x2, y2, stroke, sw, op=None, lc="round"):
+        return "<line %s/>" % attrs(x1=f(x1), y1=f(y1), x2=f(x2), y2=f(y2), stroke=stroke,
+                                    stroke_width=sw, opacity=op, stroke_linecap=lc)
+
+    def g(body, tx=0, ty=0, s=1, rot=0, op=None):
+        t = []
+        if tx or ty:
+            t.append("translate(%s,%s)" % (f(tx), f(ty)))
+        if rot:
+            t.append("rotate(%s)" % f(rot))
+        if s != 1:
+            t.append("scale(%s)" % f(s))
+        return "<g %s>\n%s\n</g>" % (attrs(transform=" ".join(t) if t else None, opacity=op), body)
+
+    def stops(items):
+        return "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in items)
+
+    def lingrad(id_, x1, y1, x2, y2, items):
+        return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" '
+                'y2="%s">%s</linearGradient>' % (id_, f(x1), f(y1), f(x2), f(y2), stops(items)))
+
+    def radgrad(id_, cx, cy, r, items):
+        return ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s'
+                '</radialGradient>' % (id_, f(cx), f(cy), f(r), stops(items)))
+
+    def defs(*items):
+        return "<defs>%s</defs>" % "".join(items)
+
+    return f, svg, attrs, rect, circ, ell, path, poly, line, g, lingrad, radgrad, defs

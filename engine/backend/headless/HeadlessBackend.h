@@ -1,11 +1,13 @@
 // The deterministic backend for tests and the automation driver without SDL: a fixed
 // clock, injected input, a device that keeps the last draw list and a silent audio
-// device that records what was played.
+// device that records what was played. It lives in its own library (engine_headless),
+// which only tests and tools link: the game itself never runs on made-up devices.
 #pragma once
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/backend/headless/ApproximateFontMetrics.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/headless/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {

@@ -21,13 +21,12 @@ namespace {
   throw std::runtime_error(message);
 }
 
-void initVideo(bool headless) {
-  if (!headless) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-      fail("no display (run with --headless to play without one)");
+void initVideo(bool offscreen) {
+  if (!offscreen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
     return;
   }
-  // Overrides SDL_VIDEODRIVER from the environment: a headless run must never open a
+  // Overrides SDL_VIDEODRIVER from the environment: an offscreen run must never open a
   // window on someone's desktop.
   for (const char* driver : {"offscreen", "dummy"}) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
@@ -37,8 +36,8 @@ void initVideo(bool headless) {
   fail("no offscreen video driver");
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* window, bool headless, bool vsync) {
-  if (!headless) {
+SDL_Renderer* makeRenderer(SDL_Window* window, bool offscreen, bool vsync) {
+  if (!offscreen) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
     Log::warn("no accelerated renderer ({}): drawing in software", SDL_GetError());
@@ -62,8 +61,8 @@ struct SdlBackend::Impl {
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Impl>()) {
   m->options = options;
-  const bool headless = options.headless;
-  if (headless) {
+  const bool offscreen = options.offscreen;
+  if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     // Nothing is shown, so frames need no GL context: starting one costs more than the
     // game's own start-up.
@@ -75,7 +74,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Im
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // SDL blocks the screen saver by default; the game asks for that itself where it wants.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  initVideo(headless);
+  initVideo(offscreen);
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     Log::warn("PNG support missing: {}", IMG_GetError());
 
@@ -84,7 +83,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Im
   m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
   if (!m->window) fail("cannot open a window");
-  m->renderer = makeRenderer(m->window, headless, options.vsync);
+  m->renderer = makeRenderer(m->window, offscreen, options.vsync);
   if (!m->renderer) {
     SDL_DestroyWindow(m->window);
     fail("cannot create a renderer");
@@ -92,12 +91,15 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Im
   SDL_SetRenderDrawBlendMode(m->renderer, SDL_BLENDMODE_BLEND);
 
   SdlPlatform::Options po;
-  po.dataDir = options.dataDirOverride;
+  po.dataDir = options.dataDir;
+  po.cacheDir = options.cacheDir;
   po.language = options.systemLanguageOverride;
-  po.openerAvailable = !headless;
+  po.openerAvailable = !offscreen;
   m->platform = std::make_unique<SdlPlatform>(po);
   m->platform->window(m->window);
-  m->render = std::make_unique<SdlRenderDevice>(m->renderer);
+  const std::filesystem::path cache = m->platform->cachePath();
+  m->render =
+      std::make_unique<SdlRenderDevice>(m->renderer, cache.empty() ? cache : cache / "rasters");
   m->render->drawOnlyForScreenshots(options.drawOnlyForScreenshots);
   m->audio = std::make_unique<SdlAudioDevice>();
   m->input = std::make_unique<SdlInput>(m->window, m->renderer);

@@ -1,5 +1,5 @@
 // The backend players run: an SDL2 window with its renderer, input, sound and the desktop
-// platform. Headless, it renders for real into an offscreen window and plays sound into
+// platform. Offscreen, it renders for real into a window nobody sees and plays sound into
 // nothing, so scripted runs and screenshots need neither a display nor a sound card.
 // This header is all the app sees of SDL.
 #pragma once
@@ -20,22 +20,25 @@ struct SdlBackendOptions {
   bool fullscreen = false;
   // No display and no sound card: the offscreen video driver (else dummy), the software
   // renderer, the dummy sound driver, and addresses are logged instead of opened.
-  bool headless = false;
+  bool offscreen = false;
   // Wait for the display's refresh on present; off for runs on a fixed clock that should
-  // go as fast as the machine allows. Headless never waits.
+  // go as fast as the machine allows. Offscreen never waits.
   bool vsync = true;
-  // Draw a frame only when a screenshot reads it, and present nothing: for headless runs
+  // Draw a frame only when a screenshot reads it, and present nothing: for offscreen runs
   // that nobody watches, where drawing every frame in software is most of the time spent.
   bool drawOnlyForScreenshots = false;
-  std::string title = "ZELLORAN";
-  std::optional<std::filesystem::path> dataDirOverride;
+  // The application's own: the window's title and the folders it may write to. The backend
+  // makes up none of them; asking the platform for a data folder that was not given throws.
+  std::string title;
+  std::filesystem::path dataDir;
+  std::filesystem::path cacheDir;  // empty: no rasters are kept between runs
   std::optional<SystemLanguage> systemLanguageOverride;
 };
 
 class SdlBackend : public Backend {
  public:
   // Throws std::runtime_error when no window or renderer can be made (for example no
-  // display without headless).
+  // display without offscreen).
   explicit SdlBackend(const SdlBackendOptions& options);
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -29,18 +31,26 @@ fs::path homeFolder() {
   return fs::temp_directory_path();
 }
 
+// The XDG rules say a relative XDG_* folder is invalid and must be ignored.
+fs::path xdgFolder(const char* variable, const fs::path& underHome) {
+  if (const char* xdg = nonEmptyEnv(variable); xdg && fs::path(xdg).is_absolute()) return xdg;
+  return homeFolder() / underHome;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(Options options)
-    : m_dataPath(options.dataDir ? *options.dataDir : DefaultDataPath()),
+    : m_dataPath(std::move(options.dataDir)),
+      m_cachePath(std::move(options.cacheDir)),
       m_language(options.language ? *options.language : DesktopLanguage()),
       m_opener(options.openerAvailable) {}
 
-fs::path SdlPlatform::DefaultDataPath() {
-  // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
-  if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
-    return fs::path(xdg) / "zelloran";
-  return homeFolder() / ".local" / "share" / "zelloran";
+fs::path SdlPlatform::XdgDataFolder(std::string_view appName) {
+  return xdgFolder("XDG_DATA_HOME", fs::path(".local") / "share") / appName;
+}
+
+fs::path SdlPlatform::XdgCacheFolder(std::string_view appName) {
+  return xdgFolder("XDG_CACHE_HOME", ".cache") / appName;
 }
 
 SystemLanguage SdlPlatform::DesktopLanguage() {
@@ -60,10 +70,21 @@ SystemLanguage SdlPlatform::DesktopLanguage() {
 }
 
 fs::path SdlPlatform::persistentDataPath() const {
+  if (m_dataPath.empty())
+    throw std::logic_error("the application gave the platform no data folder");
   std::error_code ec;
   fs::create_directories(m_dataPath, ec);
   if (ec) Log::error("cannot create the data folder {}: {}", m_dataPath.string(), ec.message());
   return m_dataPath;
+}
+
+fs::path SdlPlatform::cachePath() const {
+  if (m_cachePath.empty()) return {};
+  std::error_code ec;
+  fs::create_directories(m_cachePath, ec);
+  if (!ec) return m_cachePath;
+  Log::warn("cannot create the cache folder {}: {}", m_cachePath.string(), ec.message());
+  return {};
 }
 
 void SdlPlatform::outputSize(int& w, int& h) const {

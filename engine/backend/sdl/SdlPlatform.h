@@ -1,5 +1,6 @@
-// The desktop platform under SDL: the XDG data folder, the desktop's language, the window's
-// pixel size and its display's dpi, the screen saver switch and the desktop's URL opener.
+// The desktop platform under SDL: the data and cache folders the application gave it, the
+// desktop's language, the window's pixel size and its display's dpi, the screen saver
+// switch and the desktop's URL opener.
 #pragma once
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Platform.h"
 
@@ -17,7 +19,10 @@ namespace engine {
 class SdlPlatform : public Platform {
  public:
   struct Options {
-    std::optional<std::filesystem::path> dataDir;
+    // Saves and settings; empty means the application gave none, and asking for it throws.
+    std::filesystem::path dataDir;
+    // Files that can be made again; empty keeps nothing between runs.
+    std::filesystem::path cacheDir;
     std::optional<SystemLanguage> language;
     // Without a display nothing is handed to the desktop: addresses are only logged.
     bool openerAvailable = true;
@@ -29,6 +34,7 @@ class SdlPlatform : public Platform {
   void window(SDL_Window* w) { m_window = w; }
 
   std::filesystem::path persistentDataPath() const override;
+  std::filesystem::path cachePath() const override;
   SystemLanguage systemLanguage() const override { return m_language; }
   int screenWidth() const override;
   int screenHeight() const override;
@@ -44,8 +50,11 @@ class SdlPlatform : public Platform {
   std::chrono::system_clock::time_point now() const override;
   void StartClockAt(std::chrono::system_clock::time_point start, std::function<double()> elapsed);
 
-  // $XDG_DATA_HOME/zelloran, or ~/.local/share/zelloran when that is unset or relative.
-  static std::filesystem::path DefaultDataPath();
+  // The desktop's folders for an application of that name: $XDG_DATA_HOME/NAME (else
+  // ~/.local/share/NAME) and $XDG_CACHE_HOME/NAME (else ~/.cache/NAME); a relative XDG
+  // variable is ignored. Nothing is created.
+  static std::filesystem::path XdgDataFolder(std::string_view appName);
+  static std::filesystem::path XdgCacheFolder(std::string_view appName);
   // The first of the desktop's preferred languages that the game knows, else the POSIX
   // locale variables (LC_ALL, LC_MESSAGES, LANG in that order of precedence).
   static SystemLanguage DesktopLanguage();
@@ -54,6 +63,7 @@ class SdlPlatform : public Platform {
   void outputSize(int& w, int& h) const;
 
   std::filesystem::path m_dataPath;
+  std::filesystem::path m_cachePath;
   SystemLanguage m_language;
   bool m_opener;
   SDL_Window* m_window = nullptr;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/backend/sdl/SdlSpriteCache.h"
 #include "engine/backend/sdl/SdlText.h"
@@ -26,9 +27,10 @@ int px(float v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::filesystem::path rasterCacheDir)
     : m_renderer(renderer),
-      m_sprites(std::make_unique<SdlSpriteCache>(renderer, kSpriteBudgetBytes)),
+      m_sprites(std::make_unique<SdlSpriteCache>(renderer, kSpriteBudgetBytes,
+                                                 std::move(rasterCacheDir))),
       m_text(std::make_unique<SdlText>(renderer)) {
   OutputResized();
 }

@@ -4,6 +4,7 @@
 // kept and drawn again to be read.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,8 @@ class SdlText;
 
 class SdlRenderDevice : public RenderDevice {
  public:
-  explicit SdlRenderDevice(SDL_Renderer* renderer);
+  // SVG rasters are kept between runs in `rasterCacheDir`; empty keeps none.
+  explicit SdlRenderDevice(SDL_Renderer* renderer, std::filesystem::path rasterCacheDir = {});
   SdlRenderDevice(const SdlRenderDevice&) = delete;
   SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
   ~SdlRenderDevice() override;
@@ -50,9 +52,9 @@ class SdlRenderDevice : public RenderDevice {
   std::unique_ptr<SdlText> m_text;
   int m_width = 0, m_height = 0;
   DrawList m_last;
-  bool m_submitted = false;  // a list was drawn since the last present
-  bool m_presented = false;  // the back buffer no longer holds m_last
-  bool m_lazy = false;       // lists are kept, and drawn only to be read
+  bool m_submitted = false;    // a list was drawn since the last present
+  bool m_presented = false;    // the back buffer no longer holds m_last
+  bool m_lazy = false;         // lists are kept, and drawn only to be read
   bool m_approximate = false;  // the buffer's frame drew some picture with a stand-in
 };
 

@@ -3,19 +3,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <system_error>
 #include <tuple>
-#include <unistd.h>
+#include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
@@ -23,27 +22,12 @@ namespace engine {
 namespace {
 
 constexpr float kStepRatio = 1.1f;
-// Rasters of SVG files are kept on disk between runs: decoding a PNG is several times
-// cheaper than rasterising the vector picture again, which matters most at start-up.
-// The name carries the source's path, size and time, so an edited picture is redrawn.
-std::filesystem::path rasterCacheDir() {
-  static const std::filesystem::path dir = [] {
-    namespace fs = std::filesystem;
-    if (const char* off = std::getenv("ZELLORAN_NO_RASTER_CACHE"); off && *off) return fs::path();
-    fs::path base;
-    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) base = x;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".cache";
-    if (base.empty()) return fs::path();
-    std::error_code ec;
-    fs::path d = base / "zelloran" / "rasters";
-    fs::create_directories(d, ec);
-    return ec ? fs::path() : d;
-  }();
-  return dir;
-}
-
-std::filesystem::path rasterCachePath(const std::filesystem::path& svg, int w, int h) {
-  const std::filesystem::path dir = rasterCacheDir();
+// Rasters of SVG files are kept on disk between runs, in the folder the backend was given:
+// decoding a PNG is several times cheaper than rasterising the vector picture again, which
+// matters most at start-up. The name carries the source's path, size and time, so an edited
+// picture is redrawn.
+std::filesystem::path rasterCachePath(const std::filesystem::path& dir,
+                                      const std::filesystem::path& svg, int w, int h) {
   if (dir.empty()) return {};
   std::error_code ec;
   const auto size = std::filesystem::file_size(svg, ec);
@@ -68,8 +52,9 @@ double seconds() {
 
 }  // namespace
 
-SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, size_t budgetBytes)
-    : m_renderer(renderer), m_budget(budgetBytes) {
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, size_t budgetBytes,
+                               std::filesystem::path rasterDir)
+    : m_renderer(renderer), m_budget(budgetBytes), m_rasterDir(std::move(rasterDir)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
       info.max_texture_height > 0)
@@ -183,7 +168,7 @@ SdlSpriteCache::Entry* SdlSpriteCache::rasterise(const Sprite& sprite, File& fil
     h = std::max(1, static_cast<int>(static_cast<float>(h) * shrink));
   }
   SDL_Surface* s = nullptr;
-  const std::filesystem::path cached = rasterCachePath(sprite.file, w, h);
+  const std::filesystem::path cached = rasterCachePath(m_rasterDir, sprite.file, w, h);
   std::error_code ec;
   if (!cached.empty() && std::filesystem::is_regular_file(cached, ec)) {
     s = IMG_Load(cached.c_str());
@@ -202,6 +187,7 @@ SdlSpriteCache::Entry* SdlSpriteCache::rasterise(const Sprite& sprite, File& fil
       // Written beside its final name and renamed, so a reader never sees half a file.
       // Not counted against the frame's rasterising budget: it happens once per picture.
       const std::filesystem::path tmp = cached.string() + fmt::format(".{}.tmp", getpid());
+      std::filesystem::create_directories(m_rasterDir, ec);
       if (IMG_SavePNG(s, tmp.c_str()) == 0) std::filesystem::rename(tmp, cached, ec);
       if (ec || std::filesystem::exists(tmp)) std::filesystem::remove(tmp, ec);
     }

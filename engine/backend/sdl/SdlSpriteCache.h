@@ -1,11 +1,13 @@
 // Textures for sprites. PNG files load once at their own size. SVG files are rasterised at
 // the size they are drawn, in steps of about 10%, so a zoomed picture stays sharp and a
-// small one costs little; a raster serves while the drawn size stays within a step of it. Textures not drawn for a while
-// are dropped, oldest first, once the total passes a memory budget.
+// small one costs little; a raster serves while the drawn size stays within a step of it.
+// Textures not drawn for a while are dropped, oldest first, once the total passes a memory
+// budget.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -28,7 +30,9 @@ class SdlSpriteCache {
     int width = 0, height = 0;
   };
 
-  SdlSpriteCache(SDL_Renderer* renderer, size_t budgetBytes);
+  // SVG rasters are kept between runs in `rasterDir`, made on the first one written; an
+  // empty path keeps nothing on disk.
+  SdlSpriteCache(SDL_Renderer* renderer, size_t budgetBytes, std::filesystem::path rasterDir = {});
   SdlSpriteCache(const SdlSpriteCache&) = delete;
   SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
   ~SdlSpriteCache();
@@ -74,6 +78,7 @@ class SdlSpriteCache {
 
   SDL_Renderer* m_renderer;
   size_t m_budget;
+  std::filesystem::path m_rasterDir;
   double m_rasterBudget = kRasterBudgetSeconds;
   bool m_exact = false;
   bool m_stoodIn = false;

@@ -54,6 +54,14 @@ bool IsHangul(uint32_t c) {
          (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
 }
 
+// With no font the text does not show; a rough width (an em for the wide scripts, about
+// half of one otherwise) still keeps the shape of the layout around it.
+float RoughWidth(const std::string& utf8, float size) {
+  float w = 0;
+  for (size_t i = 0; i < utf8.size();) w += size * (Decode(utf8, i) >= 0x1100 ? 1.0f : 0.55f);
+  return w;
+}
+
 // One family asked for by name; fontconfig always answers with something, so only the
 // family asked for will do.
 bool MatchFamily(const char* family, std::filesystem::path& file, int& index) {
@@ -187,8 +195,7 @@ float SdlText::LineWidth(const std::string& utf8, float size, FontFace asked) {
   const FontFace face = LineFace(utf8, asked);
   TTF_Font* f = font(face, pixels(size));
   int w = 0, h = 0;
-  if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0)
-    return m_fallback.LineWidth(utf8, size, face);
+  if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return RoughWidth(utf8, size);
   return static_cast<float>(w);
 }
 
@@ -196,7 +203,7 @@ float SdlText::LineWidth(const std::string& utf8, float size, FontFace asked) {
 // text stay evenly spaced.
 float SdlText::LineHeight(float size, FontFace face) {
   TTF_Font* f = font(face, pixels(size));
-  return f ? static_cast<float>(TTF_FontLineSkip(f)) : m_fallback.LineHeight(size, face);
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) : FontMetrics::LineHeight(size, face);
 }
 
 void SdlText::Draw(const DrawCommand& cmd) {

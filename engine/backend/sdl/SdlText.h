@@ -73,7 +73,6 @@ class SdlText : public FontMetrics {
   std::map<LineKey, Line> m_lines;
   size_t m_lineBytes = 0;
   uint64_t m_frame = 1;
-  ApproximateFontMetrics m_fallback;  // layout still works when no font was found
 };
 
 // Finds the font of a face through fontconfig: a regional face of Noto Sans CJK, or for

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/ApproximateFontMetrics.h"
 #include "engine/render/DrawList.h"
 #include "game/contentlint/ContentLint.h"
 #include "tests/game/core/TestFolder.h"
@@ -62,6 +63,29 @@ class ContentLintTest : public ::testing::Test {
 TEST_F(ContentLintTest, CleanRoomHasNoFindings) {
   const std::vector<LintFinding> findings = Lint();
   EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+// The game's loader stops at the first of these; the linter names each at its own line.
+TEST_F(ContentLintTest, EveryFaultTheLoaderWouldStopAtIsNamedAtItsLine) {
+  ASSERT_NO_FATAL_FAILURE(Replace(kScene, R"(<Object name="Letter" layer="Item" position=)",
+                                  R"(<Object name="Letter" layer="Item" positon=)"));
+  ASSERT_NO_FATAL_FAILURE(Replace(kScene, R"(<Object name="Toolbox" layer="Object" position=)",
+                                  R"(<Object name="Toolbox" layer="Objet" position=)"));
+  const std::vector<LintFinding> findings = Lint();
+  ASSERT_EQ(findings.size(), 3u) << Describe(findings);
+  EXPECT_EQ(findings[0].line, 0);  // the loader's verdict
+  EXPECT_NE(findings[0].problem.find("no attribute 'positon'"), std::string::npos);
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {R"(object "Background/Letter")", "no attribute 'positon'"},
+      {R"(object "Background/Toolbox")", "layer: want a layer name or number 0..31, not 'Objet'"}};
+  for (size_t k = 0; k < want.size(); ++k) {
+    const LintFinding& f = findings[k + 1];
+    EXPECT_EQ(f.file, kScene);
+    EXPECT_GT(f.line, 0);
+    EXPECT_EQ(f.where, want[k].first);
+    EXPECT_NE(f.problem.find(want[k].second), std::string::npos) << f.problem;
+  }
+  EXPECT_LT(findings[1].line, findings[2].line);
 }
 
 // One fault, planted by replacing a text of one file (an empty `from` writes the file

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "game/core/XmlManager.h"
 #include "tests/game/core/TestFolder.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/XmlManager.h"
 

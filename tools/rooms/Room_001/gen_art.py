@@ -6,7 +6,10 @@ import parts as P
 import items as I
 import tutorial as T
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))), "content", "sprites")
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
+ROOT = genout.out_dir("sprites")
 ROOM = os.path.join(ROOT, "rooms", "Room_001")
 ITEMS = os.path.join(ROOT, "items", "Room_001")
 for d in (ROOM, ITEMS, os.path.join(ROOM, "notes")):

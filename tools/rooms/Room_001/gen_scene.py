@@ -5,7 +5,7 @@ from xml.sax.saxutils import quoteattr
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
 from texts import LANGS, HINTS
-from scenekit import with_bar_colour
+from scenekit import scene_out, with_bar_colour
 
 S = "rooms/Room_001/"
 out = []
@@ -201,6 +201,6 @@ step(5, (0.5, 0.5), (900, -430), "_down", TIP_DR, (780, -310), (560, -420), over
 w('    </Object>')
 w('  </Object>')
 w('</Scene>')
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))), "content", "scenes", "Room_001.xml")
+OUT = scene_out("Room_001")
 open(OUT, "w", encoding="utf-8").write(with_bar_colour("\n".join(out) + "\n"))
 print("scene written")

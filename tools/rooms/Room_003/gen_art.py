@@ -3,9 +3,11 @@ import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import view0, shell
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-# Writes into content/sprites, or into $SPRITES_OUT; arguments keep only the files whose
-# path contains one of them.
-ROOT = os.environ.get("SPRITES_OUT") or os.path.join(REPO, "content", "sprites")
+# Writes into DIR/sprites (--out DIR); other arguments keep only the files whose path
+# contains one of them.
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
+ROOT = genout.out_dir("sprites")
 R = ROOT + "/rooms/Room_003"
 os.makedirs(R, exist_ok=True)
 def put(rel, text):

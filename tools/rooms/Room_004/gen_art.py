@@ -14,8 +14,10 @@ import pieces as P  # noqa: E402
 from portraits import PORTRAITS  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-ROOM = os.path.join(REPO, "content/sprites/rooms/Room_004")
-ITEMS = os.path.join(REPO, "content/sprites/items/Room_004")
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
+ROOM = genout.out_dir("sprites", "rooms", "Room_004")
+ITEMS = genout.out_dir("sprites", "items", "Room_004")
 
 
 def write(path_, text):

@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, esc  # noqa: E402
 
 sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
-from scenekit import hint_pages, with_bar_colour  # noqa: E402
+from scenekit import hint_pages, scene_out, with_bar_colour  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 S = "rooms/Room_004/"
@@ -218,6 +218,5 @@ scene += f'''      <Object name="Chest" layer="Object" position="0,-3.6">
   </Object>
 </Scene>
 '''
-with open(os.path.join(REPO, "content/scenes/Room_004.xml"), "w", encoding="utf-8") as fh:
+with open(scene_out("Room_004"), "w", encoding="utf-8") as fh:
     fh.write(with_bar_colour(scene))
-print("wrote content/scenes/Room_004.xml")

@@ -1,12 +1,14 @@
 # Writes every picture of room 5: backgrounds, object looks, item pictures, the note and the
-# keypad's panel. Arguments keep only the files whose path contains one of them; the pictures
-# go into content/sprites, or into $SPRITES_OUT.
+# keypad's panel. Arguments after --out DIR keep only the files whose path contains one of
+# them; the pictures go into DIR/sprites.
 import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import view0, view1, view2, items
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-ROOT = os.environ.get("SPRITES_OUT") or os.path.join(REPO, "content", "sprites")
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
+ROOT = genout.out_dir("sprites")
 files = {}
 
 

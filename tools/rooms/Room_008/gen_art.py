@@ -11,8 +11,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import *  # noqa: F401,F403,E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-ROOM = os.path.join(REPO, "content/sprites/rooms/Room_008")
-ITEMS = os.path.join(REPO, "content/sprites/items/Room_008")
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
+ROOM = genout.out_dir("sprites", "rooms", "Room_008")
+ITEMS = genout.out_dir("sprites", "items", "Room_008")
 
 
 def X(x):

@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, esc  # noqa: E402
 
 sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
-from scenekit import hint_pages, with_bar_colour  # noqa: E402
+from scenekit import hint_pages, scene_out, with_bar_colour  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 S = "rooms/Room_008/"
@@ -150,5 +150,5 @@ def scene():
 
 
 if __name__ == "__main__":
-    with open(os.path.join(REPO, "content/scenes/Room_008.xml"), "w", encoding="utf-8") as fh:
+    with open(scene_out("Room_008"), "w", encoding="utf-8") as fh:
         fh.write(with_bar_colour(scene()))

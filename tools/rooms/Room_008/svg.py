@@ -1,5 +1,10 @@
-"""Small helpers for room 8's flat-vector SVGs (shapes the renderer draws; no text)."""
+"""Room 8's palette and its own stroke lettering; the shape writers are svgkit's tenths() set."""
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.append(_os.path.dirname(_os.path.dirname(_os.path.abspath(__file__))))  # tools/rooms
+from svgkit import tenths  # noqa: E402
 
 WALNUT = "#4B3A2F"; WALNUT_D = "#3A2C23"; WALNUT_L = "#5E4A3C"
 BRASS = "#A0743F"; BRASS_D = "#7E5A2F"
@@ -10,74 +15,7 @@ STEEL = "#8A8F96"; STEEL_D = "#62666C"; STEEL_L = "#B9BDC2"
 RED = "#C23B2E"; BLUE = "#2F6DAE"; GREEN = "#3E8E4F"; YELLOW = "#E3B52F"
 
 
-def svg(w, h, body, note=None):
-    head = '<?xml version="1.0" encoding="utf-8"?>\n'
-    if note:
-        head += "<!-- %s -->\n" % note
-    return head + ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
-                   'viewBox="0 0 %d %d">\n%s\n</svg>\n' % (w, h, w, h, "\n".join(body)))
-
-
-def n(v):
-    s = ("%.1f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def rect(x, y, w, h, fill, rx=0, sw=0, stroke=OUT, op=None):
-    a = 'x="%s" y="%s" width="%s" height="%s" fill="%s"' % (n(x), n(y), n(w), n(h), fill)
-    if rx:
-        a += ' rx="%s"' % n(rx)
-    if sw:
-        a += ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, n(sw))
-    if op is not None:
-        a += ' opacity="%s"' % op
-    return "<rect %s/>" % a
-
-
-def circle(cx, cy, r, fill, sw=0, stroke=OUT, op=None):
-    a = 'cx="%s" cy="%s" r="%s" fill="%s"' % (n(cx), n(cy), n(r), fill)
-    if sw:
-        a += ' stroke="%s" stroke-width="%s"' % (stroke, n(sw))
-    if op is not None:
-        a += ' opacity="%s"' % op
-    return "<circle %s/>" % a
-
-
-def ellipse(cx, cy, rx, ry, fill, sw=0, stroke=OUT, op=None):
-    a = 'cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"' % (n(cx), n(cy), n(rx), n(ry), fill)
-    if sw:
-        a += ' stroke="%s" stroke-width="%s"' % (stroke, n(sw))
-    if op is not None:
-        a += ' opacity="%s"' % op
-    return "<ellipse %s/>" % a
-
-
-def path(d, fill="none", sw=0, stroke=OUT, op=None, cap="round"):
-    a = 'd="%s" fill="%s"' % (d, fill)
-    if sw:
-        a += (' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="%s"'
-              % (stroke, n(sw), cap))
-    if op is not None:
-        a += ' opacity="%s"' % op
-    return "<path %s/>" % a
-
-
-def poly(pts, fill, sw=0, stroke=OUT, op=None):
-    d = "M" + " L".join("%s %s" % (n(x), n(y)) for x, y in pts) + " Z"
-    return path(d, fill, sw, stroke, op)
-
-
-def line(x1, y1, x2, y2, stroke=OUT, sw=4, op=None):
-    return path("M%s %s L%s %s" % (n(x1), n(y1), n(x2), n(y2)), "none", sw, stroke, op)
-
-
-def group(items, tx=0, ty=0, s=1.0, rot=0):
-    t = "translate(%s %s)" % (n(tx), n(ty))
-    if rot:
-        t += " rotate(%s)" % n(rot)
-    if s != 1.0:
-        t += " scale(%s)" % ("%.4f" % s)
-    return '<g transform="%s">%s</g>' % (t, "".join(items))
+n, svg, rect, circle, ellipse, path, poly, line, group = tenths(OUT)
 
 
 # Digit strokes in a 60 x 100 box (the same hand as the shared puzzle kit).

@@ -9,8 +9,10 @@ from svg import *
 from pieces import *
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-ROOM = os.path.join(REPO, "content/sprites/rooms/Room_009")
-ITEMS = os.path.join(REPO, "content/sprites/items/Room_009")
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
+ROOM = genout.out_dir("sprites", "rooms", "Room_009")
+ITEMS = genout.out_dir("sprites", "items", "Room_009")
 
 
 def X(x):

@@ -8,7 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import HINTS, LANGS, esc
 
 sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
-from scenekit import hint_pages, with_bar_colour
+from scenekit import hint_pages, scene_out, with_bar_colour
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SP = "rooms/Room_009/"
@@ -197,6 +197,6 @@ out.append(hint_pages(HINTS, LANGS, esc))
 o('</Object>', 1)
 o('</Scene>', 0)
 
-with open(os.path.join(REPO, "content/scenes/Room_009.xml"), "w", encoding="utf-8") as fh:
+with open(scene_out("Room_009"), "w", encoding="utf-8") as fh:
     fh.write(with_bar_colour("\n".join(out) + "\n"))
 print("scene written")

@@ -1,5 +1,10 @@
-"""Small SVG helpers for room 9's art: polished gold and mahogany, flat vector."""
+"""Room 9's palette (polished gold and mahogany), its digits and file writer; the shape
+writers are svgkit's fixed() set."""
 import os
+import sys
+
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tools/rooms
+from svgkit import fixed  # noqa: E402
 
 GOLD = "#F5D98B"
 BRONZE = "#C9942F"
@@ -10,47 +15,7 @@ RED = "#B23A2E"
 INK = "#3b2a20"
 SILVER = "#C9CDD2"
 YELLOW, BLUE, GREEN, DRED = "#E8C12E", "#2F6DAE", "#3E8E4F", "#C23B2E"
-SW = 'stroke="%s" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"' % INK
-
-
-def svg(w, h, body):
-    return ('<?xml version="1.0" encoding="utf-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=True, extra=""):
-    s = SW if stroke else ""
-    return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" %s %s/>' % (x, y, w, h, rx, fill, s, extra)
-
-
-def circ(cx, cy, r, fill, stroke=True, extra=""):
-    s = SW if stroke else ""
-    return '<circle cx="%g" cy="%g" r="%g" fill="%s" %s %s/>' % (cx, cy, r, fill, s, extra)
-
-
-def ell(cx, cy, rx, ry, fill, stroke=True, extra=""):
-    s = SW if stroke else ""
-    return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" %s %s/>' % (cx, cy, rx, ry, fill, s, extra)
-
-
-def path(d, fill="none", stroke=True, extra=""):
-    s = SW if stroke else ""
-    return '<path d="%s" fill="%s" %s %s/>' % (d, fill, s, extra)
-
-
-def line(x1, y1, x2, y2, color=INK, w=5, extra=""):
-    return ('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="%g" stroke-linecap="round" %s/>'
-            % (x1, y1, x2, y2, color, w, extra))
-
-
-def g(body, tx=0, ty=0, s=1, rot=0, extra=""):
-    t = "translate(%g %g)" % (tx, ty)
-    if rot:
-        t += " rotate(%g)" % rot
-    if s != 1:
-        t += " scale(%g)" % s
-    return '<g transform="%s" %s>%s</g>' % (t, extra, body)
+SW, svg, rect, circ, ell, path, line, g = fixed(INK)
 
 
 # Digits drawn as strokes in a 0..40 x 0..60 box.

@@ -8,7 +8,9 @@ import views, items, panels
 from svg import BLUE, BLUE_L, BLUE_D, RED, RED_L, RED_D
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "sprites")
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
+ROOT = genout.out_dir("sprites")
 ROOM = os.path.join(ROOT, "rooms", "Room_011")
 ITEMS = os.path.join(ROOT, "items", "Room_011")
 

@@ -7,7 +7,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import view0, view1, view2, view3, items, panels
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "content", "sprites")
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import genout  # noqa: E402
+ROOT = genout.out_dir("sprites")
 ROOM = os.path.join(ROOT, "rooms", "Room_013")
 ITEMS = os.path.join(ROOT, "items", "Room_013")
 

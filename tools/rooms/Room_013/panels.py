@@ -1,6 +1,10 @@
 """Room 13's panel backgrounds: the shared panel art redrawn in the vault's velvet and gold
 (the widgets' places stay exactly where the shared panels put them)."""
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content"))
+import genout  # noqa: E402
 
 SWAP = {
     "#3b2a20": "#1A110A",   # outline
@@ -18,8 +22,8 @@ SWAP = {
 
 
 def recoloured(repo, shared):
-    with open(os.path.join(repo, "content", "sprites", shared + ".svg"), encoding="utf-8") as fh:
-        text = fh.read()
+    # the shared panel as this run wrote it (see genout.source), not as a stale copy
+    text = genout.read("sprites", shared + ".svg")
     for a, b in SWAP.items():
         text = text.replace(a, b).replace(a.upper(), b)
     return text

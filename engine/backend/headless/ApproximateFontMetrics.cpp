@@ -1,4 +1,6 @@
-#include "engine/render/DrawList.h"
+#include "engine/backend/headless/ApproximateFontMetrics.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -8,9 +10,16 @@ float ApproximateFontMetrics::LineWidth(const std::string& utf8, float size, Fon
     const auto c = static_cast<unsigned char>(utf8[i]);
     uint32_t cp = c;
     size_t len = 1;
-    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
+    if (c >= 0xF0) {
+      cp = c & 0x07;
+      len = 4;
+    } else if (c >= 0xE0) {
+      cp = c & 0x0F;
+      len = 3;
+    } else if (c >= 0xC0) {
+      cp = c & 0x1F;
+      len = 2;
+    }
     for (size_t k = 1; k < len && i + k < utf8.size(); ++k)
       cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += len;
