@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <iostream>
+#include <map>
 #include <system_error>
 
 #include "game/core/XmlManager.h"
@@ -63,6 +64,15 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& de
                  "Advance every frame by exactly this many seconds, as fast as possible")
       ->type_name("SECONDS");
   app.add_flag("--headless", o.headless, "Run without a display or sound card");
+  const std::map<std::string, engine::RendererChoice> renderers{
+      {"auto", engine::RendererChoice::Auto},
+      {"software", engine::RendererChoice::Software},
+      {"accelerated", engine::RendererChoice::Accelerated}};
+  app.add_option("--renderer", o.renderer,
+                 "Who draws: auto (the GPU, unless OpenGL only runs on the CPU; software when "
+                 "headless), software or accelerated")
+      ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case))
+      ->type_name("NAME");
   app.add_flag("--show-colliders", o.showColliders,
                "Outline every collider and name its object over each frame");
   app.add_option(

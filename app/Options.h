@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/platform/Platform.h"
 
 namespace zelloran {
@@ -19,6 +20,7 @@ struct Options {
   int height = 720;
   bool fullscreen = false;
   bool headless = false;
+  engine::RendererChoice renderer = engine::RendererChoice::Auto;
   std::optional<std::string> scene;
   std::optional<std::filesystem::path> script;
   double fixedDt = 0;  // 0: the real clock

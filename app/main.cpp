@@ -3,6 +3,7 @@
 // loop, or plays an automation script and exits with its status.
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -34,6 +35,21 @@ constexpr int kFailed = 1;
 constexpr const char* kAppName = "zelloran";
 constexpr const char* kTitle = "ZELLORAN";
 
+// With ZELLORAN_PHASE_TIMES set, each start-up step prints "phase NAME NANOSECONDS" on the
+// monotonic clock, so that a benchmark which started the process can place it on its own
+// time line.
+void phase(const char* name) {
+  static const bool on = [] {
+    const char* v = std::getenv("ZELLORAN_PHASE_TIMES");
+    return v && *v;
+  }();
+  if (!on) return;
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  std::fprintf(stderr, "phase %s %lld\n", name, static_cast<long long>(ns.count()));
+  std::fflush(stderr);
+}
+
 int fail(const std::string& message) {
   std::cerr << "zelloran: " << message << '\n';
   return kFailed;
@@ -60,6 +76,7 @@ int run(const zelloran::Options& o) {
   backendOptions.height = o.height;
   backendOptions.fullscreen = o.fullscreen;
   backendOptions.offscreen = o.headless;
+  backendOptions.renderer = o.renderer;
   // Nobody watches a headless run: frames are drawn only for its screenshots.
   backendOptions.drawOnlyForScreenshots = o.headless;
   // A fixed clock runs as fast as the machine allows.
@@ -79,12 +96,14 @@ int run(const zelloran::Options& o) {
     return fail(fmt::format("{} (run with --headless to play without one)", e.what()));
   }
   engine::SdlBackend& backend = *backendSlot;
+  phase("window");
 
   std::string error;
   engine::Settings& settings = engine::Settings::instance();
   if (!settings.Load(o.contentDir / "settings.xml",
                      backend.platform().persistentDataPath() / "settings.xml", &error))
     return fail(error);
+  phase("settings");
 
   engine::Engine engine(&backend);
   engine.fixedDeltaTime(o.fixedDt);
@@ -112,6 +131,7 @@ int run(const zelloran::Options& o) {
                              scenes.lastError());
     return kFailed;
   }
+  phase("scene");
 
   engine::Driver driver(engine);
   if (o.screenshotDir) driver.screenshotDir(*o.screenshotDir);
@@ -123,7 +143,11 @@ int run(const zelloran::Options& o) {
     engine::ScriptRunner runner(driver, std::cout, std::cerr);
     return runner.RunFile(*o.script);
   }
-  while (!engine.QuitRequested()) engine.Step();
+  for (bool first = true; !engine.QuitRequested(); first = false) {
+    engine.Step();
+    if (first) phase("first-frame");
+  }
+  phase("quit");
   // One last try for a save that could not be written while playing.
   zelloran::XmlManager::RetryFailedWritesOfRunningStore();
   return 0;
@@ -132,10 +156,13 @@ int run(const zelloran::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  phase("main");
   zelloran::ParsedOptions parsed = zelloran::ParseOptions(argc, argv, ZELLORAN_CONTENT_DIR);
   if (!parsed.options) return parsed.exitStatus;
   try {
-    return run(*parsed.options);
+    const int status = run(*parsed.options);
+    phase("closed");
+    return status;
   } catch (const std::exception& e) {
     return fail(e.what());
   }

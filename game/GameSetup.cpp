@@ -25,6 +25,7 @@
 #include "game/room/StatefulObjectComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/services/ServiceComponents.h"
+#include "game/services/moregame/MoreGameComponents.h"
 
 namespace zelloran {
 
@@ -41,6 +42,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterScreenComponents(registry);
   RegisterProgressComponents(registry);
   RegisterServiceComponents(registry);
+  moregame::RegisterMoreGameComponents(registry);
 }
 
 void RegisterSceneTypes(engine::ComponentRegistry& registry) {
@@ -61,6 +63,7 @@ void RegisterGameProbes(engine::Driver& driver) {
   RegisterScreenProbes(driver);
   RegisterProgressProbes(driver);
   RegisterServiceProbes(driver);
+  moregame::RegisterMoreGameProbes(driver);
 }
 
 std::vector<std::string> SceneOrder() { return engine::Settings::instance().list("SceneOrder"); }

@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 seconds="${1:-30}"
 build=build-fuzz
-harnesses=(save_store scene_file script content_tables)
+harnesses=(save_store scene_file script content_tables moregame_list)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DZELLORAN_FUZZ=ON -DZELLORAN_TESTS=OFF \
   -DZELLORAN_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -21,9 +21,12 @@ for harness in "${harnesses[@]}"; do
   mkdir -p "$run/corpus" "$run/artifacts"
   # The seeds are copied: the fuzzer adds to the corpus it is given.
   cp tests/fuzz/corpus/"$harness"/* "$run/corpus/"
+  # A harness of JSON input has a dictionary of its own; the rest read XML.
+  dict=xml.dict
+  if [ "$harness" = moregame_list ]; then dict=json.dict; fi
   echo "== fuzz_$harness for ${seconds}s"
   if ! (cd "$run" && "../../bin/fuzz_$harness" -max_total_time="$seconds" -timeout=10 \
-          -rss_limit_mb=2048 -print_final_stats=1 -dict=../../../tests/fuzz/xml.dict \
+          -rss_limit_mb=2048 -print_final_stats=1 -dict="../../../tests/fuzz/$dict" \
           -artifact_prefix=artifacts/ corpus > fuzz.log 2>&1); then
     failed+=("$harness")
     tail -n 40 "$run/fuzz.log"

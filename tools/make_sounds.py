@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the game's sound effects and music loops (WAV) into content/sounds/.
+"""Generates the game's sound effects and music loops (Ogg Vorbis) into content/sounds/.
 
 Run from anywhere:
     python3 tools/make_sounds.py --out DIR               generate everything into DIR/sounds, then report levels
@@ -7,9 +7,20 @@ Run from anywhere:
     python3 tools/make_sounds.py --out DIR --only NAME ... generate only the named files
 
 Everything is synthesised with the Python standard library and seeded random
-numbers, so a run reproduces the same files.
+numbers, then encoded by oggenc (Debian's vorbis-tools; tools/setup-deps.sh installs it)
+with a fixed stream serial number per file. libvorbis itself has no randomness and writes
+no date, so a run reproduces the same files byte for byte, which the content check needs.
+Vorbis, not WAV: the PCM files were over four fifths of the game's download. Effects are
+encoded at quality 4 (their clicks and knocks keep their edges) and the loops, soft pads
+without much top end, at quality 3: a tenth of the PCM's size, with peak, RMS and loud
+levels within half a dB of it (1.2 dB for the peak of the noisiest whoosh). The decoded
+length is the synthesised one to the sample (Vorbis stores it), so a loop still closes on
+itself (its seam jump stays about one typical step). The coding noise does move the very
+first samples off zero: by under 250 steps (-43 dBFS) for the loops, and for effects that
+open with a knock or a latch by up to a tenth of that knock's peak, which follows within a
+few milliseconds, so it is heard as the knock's own start.
 
-Effects: 16-bit PCM mono, 44100 Hz, peak-normalised to -3 dBFS, with short fades
+Effects: mono, 44100 Hz, peak-normalised to -3 dBFS, with short fades
 at both ends so nothing clicks. Knocks, clicks and rattles first go through a
 look-ahead limiter so their body, not the first few samples of the contact, sets
 their loudness; steady tones and whistles (beeps, the squeak, a chime) are turned
@@ -17,7 +28,7 @@ down below -3 dBFS where their loudest 100 ms would stand out. The shared kit
 ("sfx_*": doors, lids, footsteps, breaking, water, puzzle parts...) is made from
 small physical models, described with each sound below.
 
-Music: 16-bit PCM mono, 22050 Hz (the loops are soft pads, bass and mellow lead
+Music: mono, 22050 Hz (the loops are soft pads, bass and mellow lead
 voices with nothing above the 11 kHz that rate carries; it halves their size).
 Each loop is composed from a seeded description: a chord progression played by
 a soft pad, a simple bass line, a sparse melody from a random walk on a
@@ -35,16 +46,21 @@ effects by this), the larger of the first and last sample in 16-bit steps
 ("ends": 0 means the file starts and stops silently, so it cannot click), and
 for loops a seam column "jump/level": the jump from the last to the first sample divided by
 the typical step between neighbouring samples (seamless: about 1 or less), and
-the level of the first 50 ms against the last 50 ms in dB (seamless: near 0).
+the level of the first 50 ms against the last 50 ms in dB (seamless: near 0). All of it
+is measured on the files as they decode.
 """
 
+import io
 import math
 import multiprocessing
 import os
 import random
+import shutil
 import struct
+import subprocess
 import sys
 import wave
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(os.path.dirname(HERE), "content", "sounds")
@@ -57,6 +73,8 @@ PEAK_DB = -3.0
 # their RMS some 6 dB under that of the typical effect.
 MUSIC_PEAK_DB = PEAK_DB - 6.0
 TWO_PI = 2.0 * math.pi
+SFX_QUALITY = 4
+MUSIC_QUALITY = 3
 
 
 # ----------------------------------------------------------------------------
@@ -301,16 +319,32 @@ def fade_edges(x, sr, fade_in=0.003, fade_out=0.01):
     return x
 
 
-def write_wav(path, x, sr):
+def wav_bytes(x, sr):
     data = bytearray()
     for v in x:
         s = int(round(max(-1.0, min(1.0, v)) * 32767))
         data += struct.pack("<h", s)
-    with wave.open(path, "wb") as w:
+    buf = io.BytesIO()
+    with wave.open(buf, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(sr)
         w.writeframes(bytes(data))
+    return buf.getvalue()
+
+
+def need_tool(name):
+    if shutil.which(name) is None:
+        sys.exit("%s is missing: it comes with Debian's vorbis-tools (tools/setup-deps.sh)" % name)
+
+
+def write_ogg(path, x, sr, quality):
+    """Encodes the samples (16-bit mono) into an Ogg Vorbis file. The stream serial number,
+    random by default, is made from the file's name so that the bytes depend on nothing else."""
+    need_tool("oggenc")
+    serial = zlib.crc32(os.path.basename(path).encode("utf-8")) & 0x7FFFFFFF
+    subprocess.run(["oggenc", "--quiet", "--quality", str(quality), "--serial", str(serial),
+                    "--output", path, "-"], input=wav_bytes(x, sr), check=True)
 
 
 def limit(x, reduce_db, sr=SFX_RATE, lookahead=0.0015, release=0.04):
@@ -638,7 +672,7 @@ SFX = {
 # ----------------------------------------------------------------------------
 # Shared kit sounds (44100 Hz): the object and puzzle effects the rooms use.
 #
-# Their files are named "sfx_<what>.wav"; the functions that make them are
+# Their files are named "sfx_<what>.ogg"; the functions that make them are
 # called kit_<what> (sfx_<what> would clash with the names above). Each one is
 # built from the small physical models below: impacts as damped partials over a
 # filtered noise click, creaks as stick-slip pulse trains through resonances,
@@ -2236,15 +2270,24 @@ MUSIC = {
 def make_one(item):
     name, out_dir = item
     if name in SFX:
-        samples, sr = SFX[name](), SFX_RATE
+        samples, sr, quality = SFX[name](), SFX_RATE, SFX_QUALITY
     else:
-        samples, sr = compose(MUSIC[name])
-    write_wav(os.path.join(out_dir, name + ".wav"), samples, sr)
+        (samples, sr), quality = compose(MUSIC[name]), MUSIC_QUALITY
+    write_ogg(os.path.join(out_dir, name + ".ogg"), samples, sr, quality)
     return name
 
 
-def read_wav(path):
-    with wave.open(path, "rb") as w:
+def read_sound(path):
+    """(rate, channels, sample width, samples in -1..1) of a WAV file, or of an Ogg Vorbis
+    file as it decodes."""
+    if path.endswith(".ogg"):
+        need_tool("oggdec")
+        data = subprocess.run(["oggdec", "--quiet", "--output", "-", path], stdout=subprocess.PIPE,
+                              check=True).stdout
+        src = io.BytesIO(data)
+    else:
+        src = path
+    with wave.open(src, "rb") as w:
         sr, ch, sw, n = w.getframerate(), w.getnchannels(), w.getsampwidth(), w.getnframes()
         raw = w.readframes(n)
     vals = struct.unpack("<%dh" % (len(raw) // 2), raw)
@@ -2261,10 +2304,10 @@ def report(out_dir):
                                                        "rms dB", "loud dB", "ends", "seam",
                                                        "bytes"))
     for f in sorted(os.listdir(out_dir)):
-        if not f.endswith(".wav"):
+        if not f.endswith((".wav", ".ogg")):
             continue
         p = os.path.join(out_dir, f)
-        sr, ch, sw, x = read_wav(p)
+        sr, ch, sw, x = read_sound(p)
         size = os.path.getsize(p)
         total += size
         peak = max(abs(v) for v in x)

@@ -126,6 +126,13 @@ def round_button(name, x, sprite, message, label_key):
 """
 
 
+def more_games_button(x):
+    """The way to the more-games screen; it hides itself while no game list is set."""
+    return round_button("MoreGames", x, "moregame/btn_more", "ClickMoreGame", "MoreGames").replace(
+        '<Button clickTarget="StageSelect" clickMessage="ClickMoreGame"/>',
+        '<Button clickTarget="." clickMessage="ClickMoreGame"/>\n        <MoreGameButton/>')
+
+
 def stand_in(name, key):
     return f"""    <Prefab source="PlaceholderPanel" name="{name}">
       <Set path="Body/Label" component="TableText" key="{key}"/>
@@ -337,7 +344,8 @@ def scene():
                + round_button("Quest", -430, "frontend/stage/btn_quest",
                               "ClickQuestButton", "Quest")
                + round_button("Shop", -600, "frontend/stage/btn_shop",
-                              "ClickShopButton", "Shop"))
+                              "ClickShopButton", "Shop")
+               + more_games_button(-770))
     return f"""<?xml version="1.0" encoding="utf-8"?>
 <!-- Written by tools/make_stage_select.py; edit that and run it again.
      The stage-select screen: the film counter and the screen's buttons along the top,

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every package the game needs to build, run and test on Debian 12 (python3-fonttools
-# for the content generators: room 3's lettering is cut from a system font). Run as root
+# and vorbis-tools for the content generators: room 3's lettering is cut from a system font,
+# and the sounds are encoded with oggenc). Run as root
 # (or as a user with sudo). Skips apt entirely when everything is already there, so the
 # test command stays quick on a machine that has run it before.
 set -euo pipefail
@@ -9,9 +10,9 @@ packages=(
   cmake g++ pkg-config ninja-build ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
-  libfontconfig-dev fonts-noto-cjk fonts-noto-core xvfb xauth
+  libfontconfig-dev libzstd-dev fonts-noto-cjk fonts-noto-core xvfb xauth
   libgtest-dev libbenchmark-dev
-  python3 python3-fonttools
+  python3 python3-fonttools vorbis-tools
 )
 
 missing=()

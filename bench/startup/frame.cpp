@@ -1,7 +1,7 @@
 // The cost of one full frame at 1920x1080 with the software renderer offscreen: the
 // engine drawing 100 world sprites and a UI panel (picture, four buttons, a text line)
-// against bare SDL copying the same rasterised pictures in the same run. Reports the
-// milliseconds per frame of each and their ratio.
+// against bare SDL copying the same pictures, rasterised at their drawn sizes, in the same
+// run. Reports the milliseconds per frame of each and their ratio.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,14 +33,29 @@ constexpr int kSprites = 100;
 // Grid places of the sprites, in pixels from the top-left.
 SDL_Rect spriteRect(int i) { return {40 + (i % 10) * 185, 20 + (i / 10) * 105, 160, 120}; }
 
+SDL_Texture* sizedTexture(SDL_Renderer* r, const char* name, int w, int h) {
+  const std::string path = std::string(BENCH_CONTENT) + "/sprites/" + name + ".svg";
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
 void BareSdlFrame(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // As the engine's offscreen backend does: without this the window's pixels go through a
+  // GL texture upload at every present, which the engine never pays.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
   SDL_Window* window = SDL_CreateWindow("bare", 0, 0, kWidth, kHeight, 0);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  const std::string sprites = std::string(BENCH_CONTENT) + "/sprites/";
-  SDL_Texture* card = IMG_LoadTexture(r, (sprites + "card.svg").c_str());
-  SDL_Texture* panel = IMG_LoadTexture(r, (sprites + "panel.svg").c_str());
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Rasterised at the drawn sizes, so that every copy is 1:1: the floor the engine aims at.
+  SDL_Texture* card = sizedTexture(r, "card", 160, 120);
+  SDL_Texture* panel = sizedTexture(r, "panel", 800, 240);
   if (!card || !panel) return state.SkipWithError(IMG_GetError());
   for (auto _ : state) {
     SDL_SetRenderDrawColor(r, 30, 30, 40, 255);

@@ -1,15 +1,15 @@
 #include "engine/assets/Resources.h"
 
-#include <pugixml.hpp>
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/audio/OggLength.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -167,6 +167,7 @@ const AudioClip* Resources::LoadClip(const std::string& name) {
   clip->name = name;
   clip->file = p;
   if (p.extension() == ".wav") clip->length = wavLength(p);
+  if (p.extension() == ".ogg") clip->length = OggVorbisLength(p);
   return s.clips.emplace(name, std::move(clip)).first->second.get();
 }
 

@@ -90,6 +90,7 @@ void WaitWhile::await_suspend(Routine::Handle h) {
 Engine::Engine(Backend* backend) : m_backend(backend), m_scenes(std::make_unique<SceneManager>()) {
   g_current = this;
   if (backend) Platform::set(&backend->platform());
+  if (backend) SetWakeTarget(backend, nullptr);
   m_live.reserve(1024);
   m_pendingStart.reserve(256);
   m_routines.reserve(256);
@@ -103,6 +104,7 @@ Engine::~Engine() {
       r->handle = {};
     }
   m_routines.clear();
+  if (m_backend) SetWakeTarget(nullptr, m_backend);
   if (m_backend) Platform::set(nullptr);
   if (g_current == this) g_current = nullptr;
 }
@@ -131,6 +133,7 @@ void Engine::AdvanceClock() {
     double now = m_backend->RealTime();
     raw = m_lastReal < 0 ? 1.0 / 60.0 : now - m_lastReal;
     m_lastReal = now;
+    m_pacer.FrameStarted(now);
   }
   raw = std::clamp(raw, 0.0, static_cast<double>(maximumDeltaTime));
   ++m_frame;
@@ -143,15 +146,29 @@ void Engine::AdvanceClock() {
 namespace {
 std::mutex g_postedMutex;
 std::vector<std::function<void()>> g_posted;
+Backend* g_wakeTarget = nullptr;  // guarded by g_postedMutex: threads post while it goes
 }  // namespace
 
 void Engine::Post(std::function<void()> fn) {
   std::lock_guard<std::mutex> lock(g_postedMutex);
   g_posted.push_back(std::move(fn));
+  // A sleeping loop would otherwise hear of it only at its next timer.
+  if (g_wakeTarget) g_wakeTarget->Wake();
+}
+
+bool Engine::PostedPending() {
+  std::lock_guard<std::mutex> lock(g_postedMutex);
+  return !g_posted.empty();
+}
+
+void Engine::SetWakeTarget(Backend* backend, Backend* previous) {
+  std::lock_guard<std::mutex> lock(g_postedMutex);
+  if (!previous || g_wakeTarget == previous) g_wakeTarget = backend;
 }
 
 void Engine::Step() {
   g_current = this;
+  if (m_fixedDt <= 0 && m_backend) WaitForFrame();
   AdvanceClock();
   if (m_backend) m_backend->PollEvents(m_input);
   m_input.BeginFrame();
@@ -181,6 +198,9 @@ void Engine::Step() {
   Compact();
   for (size_t i = 0; i < m_subsystems.size(); ++i) m_subsystems[i]->Render();
   if (m_backend) m_backend->Present();
+  if (std::any_of(m_subsystems.begin(), m_subsystems.end(),
+                  [](const Subsystem* s) { return s->ShowedChange(); }))
+    m_pacer.ScreenChanged(m_lastReal);
 }
 
 void Engine::RunStarts() {

@@ -5,6 +5,10 @@
 // A frame runs, in this order: clock, input, subsystems' early step (the UI event
 // system), first-frame steps, Update, routines and delayed calls, LateUpdate, the
 // subsystems' late step (layout), destruction, scene changes, rendering.
+//
+// On the real clock a frame first waits for its time (see FramePacer): a still screen
+// sleeps until input or a timer, a changing one is held to the display's rate. A fixed
+// clock never waits: tests and scripts step every frame as fast as the machine allows.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FramePacer.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -31,6 +36,9 @@ class Subsystem {
   virtual void EarlyUpdate() {}
   virtual void LateFrame() {}
   virtual void Render() {}
+  // Whether the frame it just rendered showed something the one before did not; while
+  // frames do, the loop keeps them coming at the display's rate.
+  virtual bool ShowedChange() const { return false; }
   // A scene is about to be unloaded; drop references into it.
   virtual void SceneUnloading(Scene&) {}
 };
@@ -47,6 +55,20 @@ class Backend {
   virtual AudioDevice* audioDevice() { return nullptr; }
   // Called after the subsystems rendered; shows the frame.
   virtual void Present() {}
+
+  // Pacing on the real clock; a backend that shows nothing needs none of it.
+  // Sleeps until an event arrives or `seconds` have passed, and at once when events wait.
+  virtual void WaitForEvents(double /*seconds*/) {}
+  // Ends a WaitForEvents early; safe from any thread.
+  virtual void Wake() {}
+  // Frames a second of the display the window is on; 0 when unknown.
+  virtual double RefreshRate() { return 0; }
+  // Nobody can see the window (minimised, hidden or in the background).
+  virtual bool Hidden() { return false; }
+  // The backend itself needs another frame soon, whatever the draw list says: one it drew
+  // with stand-in pictures is drawn again once they are sharp, a window the system uncovered
+  // is drawn again.
+  virtual bool WantsFrame() { return false; }
 };
 
 class Engine {
@@ -65,11 +87,16 @@ class Engine {
   void fixedDeltaTime(double dt) { m_fixedDt = dt; }
   double fixedDeltaTime() const { return m_fixedDt; }
 
+  // Waits for the frame's time on the real clock (never on a fixed one), then runs it.
   void Step();
   void RunFrames(int n) {
     for (int i = 0; i < n; ++i) Step();
   }
   bool QuitRequested() const;
+  // What the next frame waits for, as the frame just run left things; the real time the
+  // next frame is due at.
+  FrameDemand Demand() const;
+  double NextFrameTime() const;
 
   // --- time ---
   uint64_t frameCount() const { return m_frame; }
@@ -111,6 +138,10 @@ class Engine {
   size_t routineCount() const { return m_routines.size(); }
 
  private:
+  void WaitForFrame();
+  static bool PostedPending();
+  // Posts wake `backend`; with `previous` given, only if that one is still the target.
+  static void SetWakeTarget(Backend* backend, Backend* previous);
   void AdvanceClock();
   void RunStarts();
   void RunRoutines();
@@ -122,6 +153,7 @@ class Engine {
   Backend* m_backend;
   double m_fixedDt = 1.0 / 60.0;
   double m_lastReal = -1;
+  FramePacer m_pacer;
   uint64_t m_frame = 0;
   double m_time = 0, m_unscaledTime = 0;
   float m_dt = 0, m_unscaledDt = 0, m_timeScale = 1;

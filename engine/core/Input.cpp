@@ -96,7 +96,7 @@ void InputState::BeginFrame() {
     t.deltaPosition = t.position - m_prevPos[i];
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
     t.phase = (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) ? TouchPhase::Moved
-                                                                  : TouchPhase::Stationary;
+                                                                 : TouchPhase::Stationary;
   }
 }
 

@@ -1,6 +1,7 @@
 // Builds each frame's draw list, in passes ordered by their order number: the world pass
 // (every camera's sprites, order 0) and the UI pass (canvases, order 100), then hands the
-// list to the device.
+// list to the device. A list equal to the last one is not submitted again: the device still
+// shows it, and a still screen costs no drawing.
 #pragma once
 
 #include <vector>
@@ -30,6 +31,9 @@ class RenderSystem : public Subsystem {
   // Builds the list from the passes and submits it. The automation driver also calls it
   // between frames, to draw the same frame again with another set of passes.
   void Render() override;
+  bool ShowedChange() const override { return m_changed; }
+  // The next Render submits its list even when it is the same as the last.
+  void Invalidate() { m_invalid = true; }
 
   // The list of the last frame (tests and the automation driver read it).
   const DrawList& lastFrame() const { return m_list; }
@@ -41,6 +45,12 @@ class RenderSystem : public Subsystem {
  private:
   std::vector<DrawPass*> m_passes;
   DrawList m_list;
+  DrawList m_previous;  // the list before m_list, kept to compare with
+  bool m_changed = false;
+  bool m_invalid = true;
 };
+
+// Whether two lists draw the same frame.
+bool SameFrame(const DrawList& a, const DrawList& b);
 
 }  // namespace engine

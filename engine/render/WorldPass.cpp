@@ -69,6 +69,17 @@ void WorldPass::AddBars(DrawList& list, const Camera::View& view, Color color) {
   }
 }
 
+bool WorldPass::OnScreen(const Rect& dst, bool turned, const Camera::View& view) {
+  Rect box = dst;
+  if (turned) {
+    // Turned about its centre, the picture stays within the circle through its corners.
+    const float r = std::sqrt(dst.width * dst.width + dst.height * dst.height) * 0.5f;
+    const Vector2 c = dst.center();
+    box = {c.x - r, c.y - r, 2 * r, 2 * r};
+  }
+  return box.xMax() > 0 && box.yMax() > 0 && box.xMin() < view.width && box.yMin() < view.height;
+}
+
 void WorldPass::AddSprite(DrawList& list, const SpriteRenderer& renderer,
                           const Camera::View& view) {
   if (!renderer.sprite) return;
@@ -88,13 +99,18 @@ void WorldPass::AddSprite(DrawList& list, const SpriteRenderer& renderer,
   const float w = local.width * ex.magnitude() * view.pixelsPerUnitX;
   const float h = local.height * ey.magnitude() * view.pixelsPerUnitY;
 
-  DrawCommand& cmd = list.add(DrawKind::Sprite);
-  cmd.sprite = renderer.sprite;
   // Screen rows grow downwards.
-  cmd.dst = {centre.x - w * 0.5f, view.height - centre.y - h * 0.5f, w, h};
-  cmd.color = renderer.color;
+  const Rect dst{centre.x - w * 0.5f, view.height - centre.y - h * 0.5f, w, h};
   // World angles turn counter-clockwise; the command's turn clockwise on screen.
   const float angle = std::atan2(ex.y, ex.x) * kRadToDeg;
+  // A picture wholly off the screen is left out, so that nothing rasterises it: a zoomed
+  // room is several screens wide, and each of its pictures costs milliseconds at that size.
+  if (!OnScreen(dst, angle != 0, view)) return;
+
+  DrawCommand& cmd = list.add(DrawKind::Sprite);
+  cmd.sprite = renderer.sprite;
+  cmd.dst = dst;
+  cmd.color = renderer.color;
   cmd.rotation = angle == 0 ? 0.0f : -angle;
   cmd.flipX = renderer.flipX != mirrored;
 }

@@ -22,6 +22,8 @@ class WorldPass : public DrawPass {
  private:
   // Appends the command for one sprite as `view` sees it; nothing without a sprite.
   static void AddSprite(DrawList& list, const SpriteRenderer& renderer, const Camera::View& view);
+  // Whether a picture drawn over `dst` (turned about its centre or not) reaches the screen.
+  static bool OnScreen(const Rect& dst, bool turned, const Camera::View& view);
   // Covers the screen outside the view's rectangle, over whatever sprites reach into it.
   static void AddBars(DrawList& list, const Camera::View& view, Color color);
   void RefreshOrder();

@@ -73,6 +73,8 @@ class SceneManager {
   void EndOfFrame();
   // Unloads everything (engine shutdown).
   void UnloadAll();
+  // A load is under way: the frames that finish it must come without waiting for input.
+  bool loading() const { return !m_async.empty() || !m_pendingLoad.empty(); }
   // The last load error, for the automation driver and tests.
   const std::string& lastError() const { return m_lastError; }
 

@@ -160,6 +160,42 @@ TEST_F(WorldFixture, CameraPositionAndSizeMoveAndZoomTheView) {
   ExpectRect(cmds[1].dst, {800, 540, 320, 160});
 }
 
+// Pictures wholly off the screen send no command (nothing rasterises them); one that
+// reaches the screen by as little as a tenth of a unit, or only once turned, still does.
+TEST_F(WorldFixture, OnlyPicturesReachingTheScreenAreSent) {
+  struct Case {
+    const char* what;
+    Vector2 at;
+    float turn, zoom;
+    bool drawn;
+  };
+  // The screen shows x in [-9.6, 9.6] and y in [-5.4, 5.4] unzoomed; `wide` is 2 x 1 units.
+  const Case cases[] = {
+      {"centre", {0, 0}, 0, 1, true},
+      {"left edge inside the right side", {10.5f, 0}, 0, 1, true},
+      {"wholly past the right side", {10.7f, 0}, 0, 1, false},
+      {"wholly past the left side", {-10.7f, 0}, 0, 1, false},
+      {"bottom edge inside the top", {0, 5.8f}, 0, 1, true},
+      {"wholly above", {0, 6.0f}, 0, 1, false},
+      {"wholly below", {0, -6.0f}, 0, 1, false},
+      {"reaching in only once turned upright", {0, 6.2f}, 90, 1, true},
+      {"past the corner even when turned", {11.0f, 6.5f}, 45, 1, false},
+      {"on screen until the camera zooms in", {6.0f, 0}, 0, 2, false},
+  };
+  GameObject* obj = nullptr;
+  Load([&](Scene& s) {
+    obj = s.AddRoot("Desk");
+    AddSprite(obj, &wide);
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    obj->localPosition = {c.at.x, c.at.y, 0};
+    obj->localRotation = c.turn;
+    cam->orthographicSize = 5.4f / c.zoom;
+    EXPECT_EQ(DrawnNames().size(), c.drawn ? 1u : 0u);
+  }
+}
+
 TEST_F(WorldFixture, SortingOrderThenTreeOrderWithTheKeptSceneOnTop) {
   Sprite a = MakeSprite("a", 10, 10), b = MakeSprite("b", 10, 10), c = MakeSprite("c", 10, 10),
          d = MakeSprite("d", 10, 10), e = MakeSprite("e", 10, 10);

@@ -377,7 +377,7 @@ TEST(SdlSpriteCacheTest, KeepsRastersOnlyInTheFolderItWasGiven) {
     ASSERT_NE(cache.Get(s, 100, 50).texture, nullptr);
     const auto kept = filesUnder(rasters);
     ASSERT_EQ(kept.size(), 1u) << "run " << run << ": one raster, no temporary left";
-    EXPECT_EQ(kept.front().extension(), ".png");
+    EXPECT_EQ(kept.front().extension(), ".zr");
   }
   EXPECT_EQ(filesUnder(dir.path()).size(), 2u) << "the picture and its one raster";
   SDL_DestroyRenderer(renderer);

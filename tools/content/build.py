@@ -17,7 +17,7 @@ other generators' files run a step later and see the earlier steps' output first
 
 Each file a generator writes whole gets a first line naming that script ("edit that"); an
 XML or SVG file that opens with an XML declaration gets it right after the declaration,
-which must stay first. Files that cannot hold a line (the WAV sounds) are listed with their
+which must stay first. Files that cannot hold a line (the sounds) are listed with their
 script in tools/content/binaries.txt instead, and the check compares that list too. The
 shared tables (genout.SHARED_TABLES) hold rows from several generators beside hand-kept
 rows, so they carry no marker; the check compares them whole all the same.
@@ -38,7 +38,7 @@ import genout  # noqa: E402
 
 REPO = genout.REPO
 MANIFEST = os.path.join(HERE, "binaries.txt")
-BINARY = (".wav",)
+BINARY = (".wav", ".ogg")
 MARKER = genout.MARKER
 MARKER_RE = genout.MARKER_RE
 
@@ -51,7 +51,7 @@ STEPS = [
      "tools/make_services_art.py", "tools/make_lock_sprites.py", "tools/make_logic_sprites.py",
      "tools/make_water_sprites.py", "tools/make_lock_prefabs.py", "tools/make_logic_prefabs.py",
      "tools/make_water_prefabs.py", "tools/make_hint_panel.py", "tools/make_stage_select.py",
-     "tools/make_sounds.py"],
+     "tools/make_sounds.py", "tools/make_moregame_art.py"],
     # some rooms recolour the shared puzzle panels
     ["tools/rooms/Room_%03d/gen_art.py" % n for n in ROOMS],
     # a scene's bar colour is read from its room's backgrounds

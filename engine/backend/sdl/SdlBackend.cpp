@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -36,12 +39,56 @@ void initVideo(bool offscreen) {
   fail("no offscreen video driver");
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* window, bool offscreen, bool vsync) {
-  if (!offscreen) {
+// The OpenGL implementation behind the current context ("" when there is none).
+std::string glRenderer() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool softwareRasteriser(const std::string& gl) {
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (gl.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+// Mesa and NVIDIA's driver reach a GPU through these device nodes. Without any, OpenGL on
+// Linux can only run on the CPU, and starting it to ask costs more than the rest of start-up.
+bool noGpuDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window, const SdlBackendOptions& o) {
+  const RendererChoice choice = o.renderer;
+  const bool probe = choice == RendererChoice::Auto && !o.offscreen && !noGpuDevice();
+  if (choice == RendererChoice::Accelerated || probe) {
+    const bool vsync = o.vsync && !o.offscreen;
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
-    Log::warn("no accelerated renderer ({}): drawing in software", SDL_GetError());
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(r, &info);
+      const std::string name = info.name ? info.name : "";
+      const std::string gl = name.rfind("opengl", 0) == 0 ? glRenderer() : "";
+      if (choice == RendererChoice::Accelerated || !softwareRasteriser(gl)) return r;
+      Log::info("OpenGL here is {}, on the CPU: drawing with the software renderer", gl);
+      SDL_DestroyRenderer(r);
+    } else {
+      Log::warn("no accelerated renderer ({}): drawing in software", SDL_GetError());
+    }
   }
+  // The window's pixels go straight to the display: SDL would otherwise present them as
+  // a texture through the same OpenGL the software renderer is there to avoid.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -57,13 +104,21 @@ struct SdlBackend::Impl {
   std::unique_ptr<SdlInput> input;
   Uint64 start = 0;
   bool quit = false;
+  Uint32 wakeEvent = 0;  // posted from other threads to end a wait
+  int refreshRate = 0;   // of the window's display; 0 when unknown
+
+  void ReadRefreshRate() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    refreshRate =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  }
 };
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Impl>()) {
   m->options = options;
   const bool offscreen = options.offscreen;
   if (offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     // Nothing is shown, so frames need no GL context: starting one costs more than the
     // game's own start-up.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
@@ -83,7 +138,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Im
   m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
   if (!m->window) fail("cannot open a window");
-  m->renderer = makeRenderer(m->window, offscreen, options.vsync);
+  m->renderer = makeRenderer(m->window, options);
   if (!m->renderer) {
     SDL_DestroyWindow(m->window);
     fail("cannot create a renderer");
@@ -101,9 +156,13 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Im
   m->render =
       std::make_unique<SdlRenderDevice>(m->renderer, cache.empty() ? cache : cache / "rasters");
   m->render->drawOnlyForScreenshots(options.drawOnlyForScreenshots);
-  m->audio = std::make_unique<SdlAudioDevice>();
+  // Nobody hears an offscreen run, and opening even the dummy output (and closing it at
+  // exit) costs more than most scripted runs take.
+  if (!offscreen) m->audio = std::make_unique<SdlAudioDevice>();
   m->input = std::make_unique<SdlInput>(m->window, m->renderer);
   m->start = SDL_GetPerformanceCounter();
+  m->wakeEvent = SDL_RegisterEvents(1);
+  m->ReadRefreshRate();
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(m->renderer, &info);
@@ -134,8 +193,24 @@ void SdlBackend::PollEvents(InputState& input) {
       m->quit = true;
       continue;
     }
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      m->render->OutputResized();
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          m->render->OutputResized();
+          break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          m->ReadRefreshRate();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          // Frames are presented only when they change; what the window lost is drawn again.
+          m->render->Invalidate();
+          break;
+        default:
+          break;
+      }
+    }
     if (m->input->Handle(e, input)) ToggleFullscreen();
   }
   m->input->EndOfEvents(input);
@@ -149,10 +224,37 @@ AudioDevice* SdlBackend::audioDevice() { return m->audio.get(); }
 
 void SdlBackend::Present() {
   if (m->options.drawOnlyForScreenshots) return;
+  if (!m->render->FrameToShow()) return;
   m->render->BeforePresent();
   SDL_RenderPresent(m->renderer);
   m->render->Presented();
 }
+
+void SdlBackend::WaitForEvents(double seconds) {
+  if (seconds <= 0) return;
+  // Rounded up: waking a little early would find the timer not yet due and wait again.
+  const double ms = std::ceil(seconds * 1000.0);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, 1000.0)));
+}
+
+void SdlBackend::Wake() {
+  if (m->wakeEvent == static_cast<Uint32>(-1)) return;
+  SDL_Event e{};
+  e.type = m->wakeEvent;
+  SDL_PushEvent(&e);
+}
+
+double SdlBackend::RefreshRate() { return m->refreshRate; }
+
+bool SdlBackend::Hidden() {
+  // An offscreen window is never shown: its runs are paced as a visible window's would be.
+  if (m->options.offscreen) return false;
+  const Uint32 flags = SDL_GetWindowFlags(m->window);
+  return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0 ||
+         (flags & SDL_WINDOW_INPUT_FOCUS) == 0;
+}
+
+bool SdlBackend::WantsFrame() { return m->render->WantsRedraw(); }
 
 bool SdlBackend::fullscreen() const {
   return (SDL_GetWindowFlags(m->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -163,6 +265,11 @@ void SdlBackend::ToggleFullscreen() {
     Log::warn("cannot change full screen: {}", SDL_GetError());
   // Some drivers change size without an event; ask the renderer rather than wait for one.
   m->render->OutputResized();
+}
+
+std::string SdlBackend::rendererName() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(m->renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 std::string SdlBackend::videoDriver() const {

@@ -1,6 +1,6 @@
 // The backend players run: an SDL2 window with its renderer, input, sound and the desktop
-// platform. Offscreen, it renders for real into a window nobody sees and plays sound into
-// nothing, so scripted runs and screenshots need neither a display nor a sound card.
+// platform. Offscreen, it renders for real into a window nobody sees and opens no sound
+// output at all, so scripted runs and screenshots need neither a display nor a sound card.
 // This header is all the app sees of SDL.
 #pragma once
 
@@ -14,13 +14,25 @@
 
 namespace engine {
 
+// Which of SDL's renderers draws the frames.
+enum class RendererChoice {
+  // The accelerated one on a real GPU; SDL's software renderer offscreen, and where OpenGL
+  // turns out to be a software rasteriser (Mesa's llvmpipe or softpipe), which spends
+  // several times the CPU of the software renderer on the same copies.
+  Auto,
+  Software,
+  Accelerated,  // even a software rasteriser; software only when none can be made
+};
+
 struct SdlBackendOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
   // No display and no sound card: the offscreen video driver (else dummy), the software
-  // renderer, the dummy sound driver, and addresses are logged instead of opened.
+  // renderer unless one is asked for, no sound output (sources play silently), and
+  // addresses are logged instead of opened.
   bool offscreen = false;
+  RendererChoice renderer = RendererChoice::Auto;
   // Wait for the display's refresh on present; off for runs on a fixed clock that should
   // go as fast as the machine allows. Offscreen never waits.
   bool vsync = true;
@@ -51,11 +63,18 @@ class SdlBackend : public Backend {
   RenderDevice* renderDevice() override;
   AudioDevice* audioDevice() override;
   void Present() override;
+  void WaitForEvents(double seconds) override;
+  void Wake() override;
+  double RefreshRate() override;
+  bool Hidden() override;
+  bool WantsFrame() override;
 
   void ToggleFullscreen();
   bool fullscreen() const;
   // The SDL video driver in use ("x11", "wayland", "offscreen", "dummy" …).
   std::string videoDriver() const;
+  // The SDL renderer drawing ("software", "opengl", "opengles2" …).
+  std::string rendererName() const;
 
  private:
   struct Impl;

@@ -25,6 +25,30 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 int px(float v) { return static_cast<int>(std::lround(v)); }
 
+// Cuts a scaled copy reaching past the screen down to the texels that land on it, in whole
+// screen pixels: SDL's software renderer scales such a copy whole into a scratch picture the
+// size of its destination first (for a zoomed wall, 20 MB made, filled and dropped each
+// frame). False when nothing of it is on the screen.
+bool cropToScreen(SDL_Rect& src, const SDL_FRect& dst, int screenW, int screenH, SDL_Rect& out) {
+  const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+  const auto cut = [](float before, float per) {
+    return before > 0 ? static_cast<int>(std::floor(before / per)) : 0;
+  };
+  const int left = cut(-dst.x, sx), top = cut(-dst.y, sy);
+  const int right = cut(dst.x + dst.w - static_cast<float>(screenW), sx);
+  const int bottom = cut(dst.y + dst.h - static_cast<float>(screenH), sy);
+  const SDL_Rect cropped{src.x + left, src.y + top, src.w - left - right, src.h - top - bottom};
+  if (cropped.w <= 0 || cropped.h <= 0) return false;
+  const int x0 = std::max(0, px(dst.x + static_cast<float>(left) * sx));
+  const int y0 = std::max(0, px(dst.y + static_cast<float>(top) * sy));
+  const int x1 = std::min(screenW, px(dst.x + dst.w - static_cast<float>(right) * sx));
+  const int y1 = std::min(screenH, px(dst.y + dst.h - static_cast<float>(bottom) * sy));
+  if (x1 <= x0 || y1 <= y0) return false;
+  src = cropped;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::filesystem::path rasterCacheDir)
@@ -41,6 +65,7 @@ FontMetrics& SdlRenderDevice::fonts() { return *m_text; }
 
 void SdlRenderDevice::OutputResized() {
   if (SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height) != 0) m_width = m_height = 0;
+  m_redraw = true;
 }
 
 void SdlRenderDevice::Submit(const DrawList& list) {
@@ -53,6 +78,15 @@ void SdlRenderDevice::Submit(const DrawList& list) {
   Draw(list);
   m_submitted = true;
   m_presented = false;
+}
+
+bool SdlRenderDevice::FrameToShow() {
+  if (!m_submitted && WantsRedraw()) {
+    Draw(m_last);
+    m_submitted = true;
+  }
+  m_redraw = false;
+  return m_submitted;
 }
 
 void SdlRenderDevice::BeforePresent() {
@@ -96,6 +130,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
   }
   SDL_RenderSetClipRect(m_renderer, nullptr);
   m_approximate = m_sprites->stoodIn();
+  m_unsettled = m_sprites->unsettled();
   m_sprites->EndFrame();
   m_text->EndFrame();
 }
@@ -116,8 +151,27 @@ void SdlRenderDevice::DrawSprite(const DrawCommand& cmd) {
   SDL_SetTextureColorMod(t.texture, channel(cmd.color.r), channel(cmd.color.g),
                          channel(cmd.color.b));
   SDL_SetTextureAlphaMod(t.texture, channel(cmd.color.a));
+  // An opaque picture drawn whole and straight needs no blending, which is far cheaper.
+  const bool unblended = t.opaque && cmd.color.a >= 1 && cmd.rotation == 0;
+  SDL_SetTextureBlendMode(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (cmd.rotation == 0 && !cmd.flipX) {
-    SDL_RenderCopyF(m_renderer, t.texture, &src, &dst);
+    // A raster made at the drawn size lands on whole pixels at its own size: the software
+    // renderer truncates a fractional rectangle and would otherwise scale by a pixel.
+    if (std::abs(dst.w - static_cast<float>(src.w)) <= 1 &&
+        std::abs(dst.h - static_cast<float>(src.h)) <= 1) {
+      const SDL_Rect whole{px(dst.x), px(dst.y), src.w, src.h};
+      SDL_RenderCopy(m_renderer, t.texture, &src, &whole);
+    } else if (unblended &&
+               (dst.x < 0 || dst.y < 0 || dst.x + dst.w > static_cast<float>(m_width) ||
+                dst.y + dst.h > static_cast<float>(m_height))) {
+      // Only unblended: a blended scaled copy is cheaper through SDL's scratch picture,
+      // which it scales without blending and then blends unscaled.
+      SDL_Rect cropped = src, on;
+      if (cropToScreen(cropped, dst, m_width, m_height, on))
+        SDL_RenderCopy(m_renderer, t.texture, &cropped, &on);
+    } else {
+      SDL_RenderCopyF(m_renderer, t.texture, &src, &dst);
+    }
   } else {
     SDL_RenderCopyExF(m_renderer, t.texture, &src, &dst, cmd.rotation, nullptr,
                       cmd.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

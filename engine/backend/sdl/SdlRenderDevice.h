@@ -1,7 +1,8 @@
 // Draws the frame's draw list with an SDL renderer: tinted, cropped, rotated and mirrored
 // sprites, blended rectangles and text, each optionally clipped. Screenshots read the
 // renderer's pixels; after a present the back buffer is undefined, so the last list is
-// kept and drawn again to be read.
+// kept and drawn again to be read. A frame with nothing new is neither drawn nor presented:
+// the window still shows the last one until the system asks for it again.
 #pragma once
 
 #include <filesystem>
@@ -35,9 +36,17 @@ class SdlRenderDevice : public RenderDevice {
   void drawOnlyForScreenshots(bool b) { m_lazy = b; }
 
   // The backend calls these around SDL_RenderPresent and when the window changed size.
+  // FrameToShow draws the last list again when the window needs it (uncovered, resized)
+  // or its pictures can be sharper now; false means nothing new is drawn to present.
+  bool FrameToShow();
   void BeforePresent();
   void Presented() { m_presented = true; }
   void OutputResized();
+  // The window's pixels were lost (uncovered, shown again): the next present draws anew.
+  void Invalidate() { m_redraw = true; }
+  // Another frame soon would show something better than what is shown: the last one drew
+  // some picture with a stand-in or from a raster of another size, or the window needs it.
+  bool WantsRedraw() const { return !m_lazy && (m_redraw || m_approximate || m_unsettled); }
 
   SdlSpriteCache& sprites() { return *m_sprites; }
   SdlText& text() { return *m_text; }
@@ -56,6 +65,8 @@ class SdlRenderDevice : public RenderDevice {
   bool m_presented = false;    // the back buffer no longer holds m_last
   bool m_lazy = false;         // lists are kept, and drawn only to be read
   bool m_approximate = false;  // the buffer's frame drew some picture with a stand-in
+  bool m_unsettled = false;    // ... or from a raster not made at its drawn size
+  bool m_redraw = true;        // the window must be drawn anew, whatever the list
 };
 
 }  // namespace engine

@@ -3,15 +3,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
-#include <fstream>
-#include <functional>
-#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -22,21 +18,6 @@ namespace engine {
 namespace {
 
 constexpr float kStepRatio = 1.1f;
-// Rasters of SVG files are kept on disk between runs, in the folder the backend was given:
-// decoding a PNG is several times cheaper than rasterising the vector picture again, which
-// matters most at start-up. The name carries the source's path, size and time, so an edited
-// picture is redrawn.
-std::filesystem::path rasterCachePath(const std::filesystem::path& dir,
-                                      const std::filesystem::path& svg, int w, int h) {
-  if (dir.empty()) return {};
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(svg, ec);
-  if (ec) return {};
-  const auto time = std::filesystem::last_write_time(svg, ec).time_since_epoch().count();
-  if (ec) return {};
-  const size_t key = std::hash<std::string>{}(fmt::format("{}|{}|{}", svg.string(), size, time));
-  return dir / fmt::format("{:016x}-{}x{}.png", key, w, h);
-}
 
 bool isSvg(const std::filesystem::path& p) {
   std::string ext = p.extension().string();
@@ -50,20 +31,100 @@ double seconds() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+int pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+
+// Marks a raster with no transparent pixel by giving it no blending: copied unblended, an
+// opaque picture (a room's wall, most of every frame) costs a fraction of a blended one.
+void markOpaque(SDL_Surface* s) {
+  if (!s || SDL_MUSTLOCK(s)) return;
+  const Uint32 mask = s->format->Amask;
+  if (mask && s->format->BytesPerPixel == 4) {
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                        static_cast<size_t>(y) * s->pitch);
+      for (int x = 0; x < s->w; ++x)
+        if ((row[x] & mask) != mask) return;
+    }
+  } else if (mask) {
+    return;
+  }
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+}
+
+// A kept raster is taken at whatever size the rasteriser made it: keeping the picture's
+// aspect, it may round a side a pixel or two away from the size asked for.
+SDL_Surface* convert(SDL_Surface* s, Uint32 format) {
+  if (!s || s->format->format == format) return s;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
+  if (!converted) return s;
+  SDL_FreeSurface(s);
+  return converted;
+}
+
+// It is made in a texture format of the renderer's, the screen's own for an opaque picture,
+// and kept so: the texture is then a plain copy of it (SDL would convert it otherwise, on the
+// frame's thread), and drawing it copies rows or stretches them without converting pixels.
+SDL_Surface* makeRaster(SdlRasterStore& store, const std::filesystem::path& svg, int w, int h,
+                        Uint32 alphaFormat, Uint32 opaqueFormat) {
+  SDL_Surface* s = store.Load(svg, w, h);
+  bool made = false;
+  if (!s) {
+    if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
+      s = IMG_LoadSizedSVG_RW(rw, w, h);
+      SDL_RWclose(rw);
+    }
+    made = s != nullptr;
+  }
+  if (s && s->format->format != opaqueFormat) {
+    s = convert(s, alphaFormat);
+    markOpaque(s);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(s, &mode);
+    if (mode == SDL_BLENDMODE_NONE) s = convert(s, opaqueFormat);
+  }
+  if (s) SDL_SetSurfaceBlendMode(s, s->format->Amask ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  if (made) store.Save(svg, w, h, s);
+  return s;
+}
+
 }  // namespace
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, size_t budgetBytes,
-                               std::filesystem::path rasterDir)
-    : m_renderer(renderer), m_budget(budgetBytes), m_rasterDir(std::move(rasterDir)) {
+                               std::filesystem::path rasterDir, uintmax_t diskCapBytes)
+    : m_renderer(renderer),
+      m_budget(budgetBytes),
+      m_store(std::move(rasterDir), diskCapBytes),
+      m_clock(seconds) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
       info.max_texture_height > 0)
     m_maxSide = std::min({m_maxSide, info.max_texture_width, info.max_texture_height});
+  m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // The format SDL makes a texture of a picture with transparency in.
+  // An opaque one is made in the screen's format when the renderer can take it.
+  m_textureFormat = SDL_PIXELFORMAT_ARGB8888;
+  m_opaqueFormat = SDL_PIXELFORMAT_RGB888;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 screen = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  bool alphaFound = false, opaqueFound = false;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    const Uint32 f = info.texture_formats[i];
+    if (SDL_ISPIXELFORMAT_FOURCC(f) || SDL_BYTESPERPIXEL(f) != 4) continue;
+    if (SDL_ISPIXELFORMAT_ALPHA(f) && !alphaFound) {
+      m_textureFormat = f;
+      alphaFound = true;
+    } else if (!SDL_ISPIXELFORMAT_ALPHA(f) && (!opaqueFound || f == screen)) {
+      m_opaqueFormat = f;
+      opaqueFound = true;
+    }
+  }
 }
 
 SdlSpriteCache::~SdlSpriteCache() {
-  for (auto& [name, file] : m_files)
-    for (auto& [step, e] : file.sizes) SDL_DestroyTexture(e.tex.texture);
+  for (auto& [name, file] : m_files) {
+    if (file.pending.valid()) SDL_FreeSurface(file.pending.get());
+    for (Entry& e : file.sizes) SDL_DestroyTexture(e.tex.texture);
+  }
 }
 
 int SdlSpriteCache::Step(float scale) {
@@ -78,61 +139,131 @@ size_t SdlSpriteCache::textureCount() const {
   return n;
 }
 
+double SdlSpriteCache::now() {
+  if (m_frameTime < 0) m_frameTime = m_clock();
+  return m_frameTime;
+}
+
 SdlSpriteCache::Texture SdlSpriteCache::Get(const Sprite& sprite, float drawnW, float drawnH) {
   File& file = m_files[sprite.file.string()];
   if (file.sizes.empty()) file.svg = isSvg(sprite.file);
   if (file.failed) return {};
 
   Entry* e = nullptr;
-  if (!file.svg) {
-    auto it = file.sizes.find(0);
-    e = it != file.sizes.end() ? &it->second : loadPng(sprite, file);
-  } else {
-    const float w = sprite.width > 0 ? sprite.width : 1;
-    const float h = sprite.height > 0 ? sprite.height : 1;
-    float scale = std::max(drawnW / w, drawnH / h);
-    scale = std::min(scale, static_cast<float>(m_maxSide) / std::max(w, h));
-    scale = std::max(scale, 1.0f / std::min(w, h));  // at least a pixel each way
-    const int step = Step(scale);
-    e = reusable(file, step, scale);
-    if (!e && !m_exact && m_rasterSeconds > m_rasterBudget) {
-      e = nearest(file, step);
-      if (e) m_stoodIn = true;
-    }
-    if (!e) e = rasterise(sprite, file, step);
-  }
+  if (!file.svg)
+    e = file.sizes.empty() ? loadPng(sprite, file) : &file.sizes.front();
+  else
+    e = svgTexture(sprite, file, drawnW, drawnH);
   if (!e) return {};
   e->lastUse = m_frame;
   return e->tex;
 }
 
-SdlSpriteCache::Entry* SdlSpriteCache::reusable(File& file, int step, float scale) {
-  // The step itself, else a neighbour within one step ratio of the wanted scale: a picture
-  // that wobbles around a step boundary keeps the raster it has.
-  for (int s : {step, step - 1, step + 1}) {
-    auto it = file.sizes.find(s);
-    if (it == file.sizes.end()) continue;
-    const float ratio = StepScale(s) / scale;
-    if (ratio <= kStepRatio && ratio >= 1 / kStepRatio) return &it->second;
+SdlSpriteCache::Entry* SdlSpriteCache::svgTexture(const Sprite& sprite, File& file, float drawnW,
+                                                  float drawnH) {
+  const float w = sprite.width > 0 ? sprite.width : 1;
+  const float h = sprite.height > 0 ? sprite.height : 1;
+  float scale = std::max(drawnW / w, drawnH / h);
+  scale = std::min(scale, static_cast<float>(m_maxSide) / std::max(w, h));
+  scale = std::max(scale, 1.0f / std::min(w, h));  // at least a pixel each way
+  // The rasteriser keeps the picture's aspect; a picture stretched one way is rasterised to
+  // cover its longer stretch and squeezed the other way, which keeps its lines sharp.
+  const int exactW = std::min(pixels(w * scale), m_maxSide);
+  const int exactH = std::min(pixels(h * scale), m_maxSide);
+
+  collect(file, m_exact);
+  const double t = now();
+  if (exactW != file.drawnW || exactH != file.drawnH) {
+    file.drawnW = exactW;
+    file.drawnH = exactH;
+    file.sinceFrame = m_frame;
+    file.sinceTime = t;
   }
-  return nullptr;
+  for (Entry& e : file.sizes)
+    if (e.askedW == exactW && e.askedH == exactH) return &e;
+
+  // The first raster of a picture is made at its size straight away: most pictures are
+  // first seen in a still view, and a step raster then would be made for nothing.
+  const bool settled =
+      m_exact || file.sizes.empty() ||
+      (m_frame - file.sinceFrame >= kSettleFrames && t - file.sinceTime >= kSettleSeconds);
+  if (!settled) {
+    m_unsettled = true;
+    if (Entry* e = within(file, sprite, scale, kStepRatio)) return e;
+  }
+  if (!m_exact && m_rasterSeconds > m_rasterBudget && !file.sizes.empty()) {
+    m_stoodIn = m_unsettled = true;
+    return within(file, sprite, scale, 0);
+  }
+  if (settled) return request(sprite, file, exactW, exactH, scale);
+  const float stepScale = StepScale(Step(scale));
+  int sw = pixels(w * stepScale), sh = pixels(h * stepScale);
+  if (std::max(sw, sh) > m_maxSide) {
+    const float shrink = static_cast<float>(m_maxSide) / static_cast<float>(std::max(sw, sh));
+    sw = pixels(static_cast<float>(sw) * shrink);
+    sh = pixels(static_cast<float>(sh) * shrink);
+  }
+  for (Entry& e : file.sizes)
+    if (e.askedW == sw && e.askedH == sh) return &e;
+  return request(sprite, file, sw, sh, scale);
 }
 
-SdlSpriteCache::Entry* SdlSpriteCache::nearest(File& file, int step) {
+SdlSpriteCache::Entry* SdlSpriteCache::request(const Sprite& sprite, File& file, int w, int h,
+                                               float scale) {
+  if (m_exact || file.sizes.empty() || int64_t{w} * h < kBackgroundPixels)
+    return rasterise(sprite, file, w, h);
+  if (!file.pending.valid()) {
+    file.pendingW = w;
+    file.pendingH = h;
+    file.pending = std::async(std::launch::async, [this, svg = sprite.file, w, h] {
+      return makeRaster(m_store, svg, w, h, m_textureFormat, m_opaqueFormat);
+    });
+  }
+  m_unsettled = true;
+  return within(file, sprite, scale, 0);
+}
+
+void SdlSpriteCache::collect(File& file, bool wait) {
+  if (!file.pending.valid()) return;
+  if (!wait && file.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (SDL_Surface* s = file.pending.get()) store(file, file.pendingW, file.pendingH, s);
+}
+
+SdlSpriteCache::Entry* SdlSpriteCache::within(File& file, const Sprite& sprite, float scale,
+                                              float ratio) {
+  // The raster nearest the wanted scale; with a ratio, only one within it. A picture that
+  // wobbles around a step boundary keeps the raster it has.
+  const float w = sprite.width > 0 ? sprite.width : 1;
   Entry* best = nullptr;
-  int bestGap = 0;
-  for (auto& [s, e] : file.sizes) {
-    const int gap = std::abs(s - step);
+  float bestGap = 0;
+  for (Entry& e : file.sizes) {
+    const float gap = std::abs(std::log(static_cast<float>(e.askedW) / w / scale));
     if (!best || gap < bestGap) {
       best = &e;
       bestGap = gap;
     }
   }
+  if (best && ratio > 0 && bestGap > std::log(ratio) + 1e-4f) return nullptr;
   return best;
 }
 
-SdlSpriteCache::Entry* SdlSpriteCache::store(File& file, int step, SDL_Surface* surface) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, surface);
+SdlSpriteCache::Entry* SdlSpriteCache::store(File& file, int askedW, int askedH,
+                                             SDL_Surface* surface) {
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(surface, &mode);
+  SDL_Texture* t = nullptr;
+  if (m_software && !surface->format->Amask) {
+    // SDL's software renderer run-length encodes a static texture without alpha on its
+    // first copy, and decodes it again on its first scaled one: tens of milliseconds for a
+    // room's wall, on a frame, at every zoom. A streaming texture is left as it is.
+    t = SDL_CreateTexture(m_renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING,
+                          surface->w, surface->h);
+    if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  }
+  if (!t) t = SDL_CreateTextureFromSurface(m_renderer, surface);
   const int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);
   if (!t) {
@@ -140,9 +271,11 @@ SdlSpriteCache::Entry* SdlSpriteCache::store(File& file, int step, SDL_Surface* 
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  Entry& e = file.sizes[step];
-  e.tex = {t, w, h};
+  Entry& e = file.sizes.emplace_back();
+  e.tex = {t, w, h, mode == SDL_BLENDMODE_NONE};
   e.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  e.askedW = askedW;
+  e.askedH = askedH;
   m_bytes += e.bytes;
   return &e;
 }
@@ -154,73 +287,44 @@ SdlSpriteCache::Entry* SdlSpriteCache::loadPng(const Sprite& sprite, File& file)
     file.failed = true;
     return nullptr;
   }
-  return store(file, 0, s);
+  markOpaque(s);
+  return store(file, s->w, s->h, s);
 }
 
-SdlSpriteCache::Entry* SdlSpriteCache::rasterise(const Sprite& sprite, File& file, int step) {
+SdlSpriteCache::Entry* SdlSpriteCache::rasterise(const Sprite& sprite, File& file, int w, int h) {
   const double start = seconds();
-  const float scale = StepScale(step);
-  int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
-  int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
-  if (std::max(w, h) > m_maxSide) {
-    const float shrink = static_cast<float>(m_maxSide) / static_cast<float>(std::max(w, h));
-    w = std::max(1, static_cast<int>(static_cast<float>(w) * shrink));
-    h = std::max(1, static_cast<int>(static_cast<float>(h) * shrink));
-  }
-  SDL_Surface* s = nullptr;
-  const std::filesystem::path cached = rasterCachePath(m_rasterDir, sprite.file, w, h);
-  std::error_code ec;
-  if (!cached.empty() && std::filesystem::is_regular_file(cached, ec)) {
-    s = IMG_Load(cached.c_str());
-    if (s && (s->w != w || s->h != h)) {
-      SDL_FreeSurface(s);
-      s = nullptr;
-    }
-  }
-  if (!s) {
-    if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-      s = IMG_LoadSizedSVG_RW(rw, w, h);
-      SDL_RWclose(rw);
-    }
-    m_rasterSeconds += seconds() - start;
-    if (s && !cached.empty()) {
-      // Written beside its final name and renamed, so a reader never sees half a file.
-      // Not counted against the frame's rasterising budget: it happens once per picture.
-      const std::filesystem::path tmp = cached.string() + fmt::format(".{}.tmp", getpid());
-      std::filesystem::create_directories(m_rasterDir, ec);
-      if (IMG_SavePNG(s, tmp.c_str()) == 0) std::filesystem::rename(tmp, cached, ec);
-      if (ec || std::filesystem::exists(tmp)) std::filesystem::remove(tmp, ec);
-    }
-  } else {
-    m_rasterSeconds += seconds() - start;
-  }
+  SDL_Surface* s = makeRaster(m_store, sprite.file, w, h, m_textureFormat, m_opaqueFormat);
+  m_rasterSeconds += seconds() - start;
   if (!s) {
     Log::warn("cannot rasterise sprite {}: {}", sprite.file.string(), IMG_GetError());
     if (file.sizes.empty()) file.failed = true;
     return nullptr;
   }
-  return store(file, step, s);
+  return store(file, w, h, s);
 }
 
 void SdlSpriteCache::EndFrame() {
   if (m_bytes > m_budget) {
-    std::vector<std::tuple<uint64_t, std::string, int>> old;
+    std::vector<std::tuple<uint64_t, std::string, SDL_Texture*>> old;
     for (const auto& [name, file] : m_files)
-      for (const auto& [step, e] : file.sizes)
-        if (e.lastUse < m_frame) old.emplace_back(e.lastUse, name, step);
+      for (const Entry& e : file.sizes)
+        if (e.lastUse < m_frame) old.emplace_back(e.lastUse, name, e.tex.texture);
     std::sort(old.begin(), old.end());
-    for (const auto& [use, name, step] : old) {
+    for (const auto& [use, name, texture] : old) {
       if (m_bytes <= m_budget) break;
-      File& file = m_files[name];
-      auto it = file.sizes.find(step);
-      SDL_DestroyTexture(it->second.tex.texture);
-      m_bytes -= it->second.bytes;
-      file.sizes.erase(it);
+      auto& sizes = m_files[name].sizes;
+      const auto it = std::find_if(sizes.begin(), sizes.end(),
+                                   [t = texture](const Entry& e) { return e.tex.texture == t; });
+      SDL_DestroyTexture(it->tex.texture);
+      m_bytes -= it->bytes;
+      sizes.erase(it);
     }
   }
   ++m_frame;
+  m_frameTime = -1;
   m_rasterSeconds = 0;
   m_stoodIn = false;
+  m_unsettled = false;
 }
 
 }  // namespace engine
