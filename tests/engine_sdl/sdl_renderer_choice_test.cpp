@@ -7,8 +7,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "SdlTestSupport.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -42,6 +47,13 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 class RendererChoiceTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RendererChoiceTest, DrawsTheFrameIntoTheScreenshot) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Mesa's OpenGL driver keeps allocations it never frees and is unloaded before the leak
+  // check runs, so the check cannot even name it: what it allocates is not counted. The
+  // address checks still run.
+  std::optional<__lsan::ScopedDisabler> driverLeaks;
+  if (!GetParam().software) driverLeaks.emplace();
+#endif
   sdltest::UseHeadlessDrivers();
   sdltest::ScratchDir dir;
   SdlBackendOptions o;
