@@ -84,6 +84,9 @@ class RenderDevice {
   virtual void Submit(const DrawList& list) = 0;
   // Writes the last submitted frame as a PNG; false when the device cannot.
   virtual bool SaveScreenshot(const std::string& pngPath) { return false; }
+  // The active scene is being replaced: what the next frame does not draw belongs to the
+  // scene that left and may be let go.
+  virtual void SceneChanged() {}
 };
 
 }  // namespace engine

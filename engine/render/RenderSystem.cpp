@@ -79,4 +79,8 @@ FontMetrics& RenderSystem::fonts() {
   throw std::logic_error("no render device to measure text with: run the engine with a backend");
 }
 
+void RenderSystem::SceneUnloading(Scene&) {
+  if (RenderDevice* d = device()) d->SceneChanged();
+}
+
 }  // namespace engine

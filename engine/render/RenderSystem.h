@@ -32,6 +32,7 @@ class RenderSystem : public Subsystem {
   // between frames, to draw the same frame again with another set of passes.
   void Render() override;
   bool ShowedChange() const override { return m_changed; }
+  void SceneUnloading(Scene&) override;
   // The next Render submits its list even when it is the same as the last.
   void Invalidate() { m_invalid = true; }
 

@@ -287,3 +287,31 @@ TEST(SdlSpriteCacheTest, TheKeptRastersStayUnderTheCapDroppingTheLeastRecentlyUs
 }
 
 }  // namespace
+
+// A scene change lets go of the textures the new scene's first frame does not draw, even far
+// under the budget; pictures it draws stay, and without a scene change nothing is let go.
+TEST(SdlSpriteCacheTest, ASceneChangeLetsGoOfWhatTheNextFrameDoesNotDraw) {
+  sdltest::ScratchDir dir;
+  const Sprite kept = WritePicture(dir.path() / "kept.svg", 40, 20, "#ff0000");
+  const Sprite left = WritePicture(dir.path() / "left.svg", 40, 20, "#0000ff");
+  Target target;
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  SdlSpriteCache cache(target.renderer, 64u << 20);
+  cache.Get(kept, 40, 20);
+  cache.Get(left, 40, 20);
+  cache.EndFrame();
+  ASSERT_EQ(cache.textureCount(), 2u);
+
+  cache.Get(kept, 40, 20);
+  cache.EndFrame();
+  EXPECT_EQ(cache.textureCount(), 2u) << "under the budget, an undrawn texture stays";
+
+  cache.ReleaseUnused();
+  const SDL_Texture* before = cache.Get(kept, 40, 20).texture;
+  cache.EndFrame();
+  EXPECT_EQ(cache.textureCount(), 1u);
+  EXPECT_EQ(cache.Get(kept, 40, 20).texture, before) << "what the new scene draws is kept";
+  cache.EndFrame();
+  EXPECT_EQ(cache.bytes(), 40u * 20u * 4u);
+  EXPECT_EQ(target.Colour(cache.Get(left, 40, 20).texture), 0x0000ffu) << "and made again";
+}

@@ -233,4 +233,6 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
   return ok;
 }
 
+void SdlRenderDevice::SceneChanged() { m_sprites->ReleaseUnused(); }
+
 }  // namespace engine

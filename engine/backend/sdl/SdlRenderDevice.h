@@ -31,6 +31,7 @@ class SdlRenderDevice : public RenderDevice {
   FontMetrics& fonts() override;
   void Submit(const DrawList& list) override;
   bool SaveScreenshot(const std::string& pngPath) override;
+  void SceneChanged() override;
 
   // Keep each submitted list without drawing it; a screenshot draws the last one.
   void drawOnlyForScreenshots(bool b) { m_lazy = b; }

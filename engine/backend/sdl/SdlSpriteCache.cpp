@@ -304,6 +304,16 @@ SdlSpriteCache::Entry* SdlSpriteCache::rasterise(const Sprite& sprite, File& fil
 }
 
 void SdlSpriteCache::EndFrame() {
+  if (m_releaseUnused) {
+    m_releaseUnused = false;
+    for (auto& [name, file] : m_files)
+      std::erase_if(file.sizes, [this](const Entry& e) {
+        if (e.lastUse >= m_frame) return false;
+        SDL_DestroyTexture(e.tex.texture);
+        m_bytes -= e.bytes;
+        return true;
+      });
+  }
   if (m_bytes > m_budget) {
     std::vector<std::tuple<uint64_t, std::string, SDL_Texture*>> old;
     for (const auto& [name, file] : m_files)

@@ -56,8 +56,12 @@ class SdlSpriteCache {
   // The texture to draw `sprite` with when its whole picture covers drawnW × drawnH
   // pixels; an empty Texture when the file cannot be read.
   Texture Get(const Sprite& sprite, float drawnW, float drawnH);
-  // Ends a frame: drops the least recently drawn textures beyond the budget.
+  // Ends a frame: drops the least recently drawn textures beyond the budget, or, after
+  // ReleaseUnused, every texture this frame did not draw.
   void EndFrame();
+  // The frame now being drawn shows a new scene: at its end the pictures of the scene that
+  // left go, instead of holding the budget until it is full.
+  void ReleaseUnused() { m_releaseUnused = true; }
 
   // Past the frame's rasterising time, a picture that has a raster at another size is drawn
   // with it for the frame (a stand-in) instead of waiting for its own. Exact drawing, for
@@ -124,6 +128,7 @@ class SdlSpriteCache {
   uint32_t m_opaqueFormat = 0;   // and opaque ones in this
   bool m_software = false;       // the renderer is SDL's own
   uint64_t m_frame = 1;
+  bool m_releaseUnused = false;
   double m_frameTime = -1;     // read once a frame, when first needed
   double m_rasterSeconds = 0;  // spent rasterising in this frame
   std::map<std::string, File> m_files;
