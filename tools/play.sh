@@ -17,19 +17,20 @@ demo="$PWD/build/demo"
 mkdir -p "$demo"
 rm -rf "$demo"/*.png "$demo/data"
 cat >"$demo/demo.script" <<SCRIPT
-# From the title through the stage select into the first room, as a player taps.
+# From the title through the stage select into the first room, as a new player taps: the
+# stage select's tutorial leads through the quest list and its gift to the first card.
 wait 2.5
 screenshot "$demo/01-title.png"
 tap Canvas/StartButton
 wait-scene StageSelectScene 30
 wait 1.5
 screenshot "$demo/02-stage-select.png"
-tap Canvas/TopBar/Settings
-wait 0.5
-screenshot "$demo/03-settings.png"
-back
-wait 0.5
-tap Canvas/Row/Content/Room_001/Button
+tap Canvas/Tutorial/Step1/Button
+wait 0.8
+screenshot "$demo/03-quests.png"
+tap Canvas/Tutorial/Step2/Button
+wait 0.8
+tap Canvas/Tutorial/Step3/Button
 wait-scene Room_001 30
 wait 2
 screenshot "$demo/04-room-1.png"
