@@ -5,31 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 // Widths are sums of float advances; a line exactly as wide as the box must still fit.
 constexpr float kSlack = 0.01f;
-
-uint32_t Decode(std::string_view s, size_t i, size_t& len) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  uint32_t cp = c;
-  len = 1;
-  if (c >= 0xF0) {
-    cp = c & 0x07;
-    len = 4;
-  } else if (c >= 0xE0) {
-    cp = c & 0x0F;
-    len = 3;
-  } else if (c >= 0xC0) {
-    cp = c & 0x1F;
-    len = 2;
-  }
-  len = std::min(len, s.size() - i);
-  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  return cp;
-}
 
 bool IsSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
@@ -108,7 +91,7 @@ class Breaker {
     bool overflow = false;
     for (size_t i = start; i < end;) {
       size_t len = 0;
-      const uint32_t cp = Decode(m_text, i, len);
+      const uint32_t cp = DecodeUtf8(m_text, i, len);
       if (IsSpace(cp)) {
         if (spaceRun == kNone) {
           spaceRun = i;
@@ -148,7 +131,7 @@ class Breaker {
     float cutWidth = 0;
     for (size_t i = start; i < end;) {
       size_t len = 0;
-      Decode(m_text, i, len);
+      DecodeUtf8(m_text, i, len);
       const float w = Measure(start, i + len);
       if (w > m_maxWidth && cut > start) break;
       cut = i + len;
@@ -158,7 +141,7 @@ class Breaker {
     Push(start, cut, cutWidth);
     while (cut < end) {
       size_t len = 0;
-      if (!IsSpace(Decode(m_text, cut, len))) break;
+      if (!IsSpace(DecodeUtf8(m_text, cut, len))) break;
       cut += len;
     }
     return cut;

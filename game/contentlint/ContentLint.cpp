@@ -61,20 +61,6 @@ void RoomContent::UnknownItem(const SceneObject& node, const std::string& where,
 
 namespace {
 
-// Points the resource lookup at the folder being checked, and back when done.
-class ResourceRoot {
- public:
-  explicit ResourceRoot(const std::filesystem::path& content) : m_old(engine::Resources::root()) {
-    engine::Resources::setRoot(content);
-  }
-  ~ResourceRoot() { engine::Resources::setRoot(m_old); }
-  ResourceRoot(const ResourceRoot&) = delete;
-  ResourceRoot& operator=(const ResourceRoot&) = delete;
-
- private:
-  std::filesystem::path m_old;
-};
-
 void RegisterTypes() { RegisterSceneTypes(engine::ComponentRegistry::instance()); }
 
 // The game's own loader stops at the first fault; its verdict is one finding.

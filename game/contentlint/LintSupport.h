@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/SceneDocument.h"
 #include "game/contentlint/ContentLint.h"
 
@@ -92,5 +93,20 @@ std::vector<std::string> SplitExact(std::string_view list);
 std::vector<std::string> SplitTrimmed(std::string_view list);
 // `"name"` for messages.
 std::string Quoted(std::string_view text);
+
+// Points the resource lookup (where prefabs and pictures are found) at the folder being
+// checked, and back when done.
+class ResourceRoot {
+ public:
+  explicit ResourceRoot(const std::filesystem::path& content) : m_old(engine::Resources::root()) {
+    engine::Resources::setRoot(content);
+  }
+  ~ResourceRoot() { engine::Resources::setRoot(m_old); }
+  ResourceRoot(const ResourceRoot&) = delete;
+  ResourceRoot& operator=(const ResourceRoot&) = delete;
+
+ private:
+  std::filesystem::path m_old;
+};
 
 }  // namespace zelloran::contentlint

@@ -17,6 +17,7 @@ namespace zelloran {
 namespace {
 
 using contentlint::FieldLayer;
+using contentlint::ResourceRoot;
 using contentlint::SceneComponent;
 using contentlint::SceneDocument;
 using contentlint::SceneObject;
@@ -72,20 +73,6 @@ std::vector<SceneObject*> FindObjects(const SceneDocument& doc, std::string_view
   }
   return contentlint::Named(doc, object);
 }
-
-// The resource lookup (where prefabs are found) points at `content` while one explains.
-class ResourceRoot {
- public:
-  explicit ResourceRoot(const std::filesystem::path& content) : m_old(engine::Resources::root()) {
-    engine::Resources::setRoot(content);
-  }
-  ~ResourceRoot() { engine::Resources::setRoot(m_old); }
-  ResourceRoot(const ResourceRoot&) = delete;
-  ResourceRoot& operator=(const ResourceRoot&) = delete;
-
- private:
-  std::filesystem::path m_old;
-};
 
 // The fields a component ends up with: each field's topmost layer, in the order the
 // layers first write them.

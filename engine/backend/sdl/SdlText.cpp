@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -39,12 +40,10 @@ constexpr int kCoveragePixels = 32;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+// The code point at byte i, moving i past it.
 uint32_t Decode(const std::string& s, size_t& i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  const size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-  uint32_t cp = len == 1 ? c : c & (0x7Fu >> len);
-  for (size_t k = 1; k < len && i + k < s.size(); ++k)
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  size_t len = 0;
+  const uint32_t cp = DecodeUtf8(s, i, len);
   i += len;
   return cp;
 }
