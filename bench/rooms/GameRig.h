@@ -42,14 +42,15 @@ struct GameRigOptions {
   bool windowed = false;
   // Off: frames are drawn only for screenshots, as in the room tests' headless runs.
   bool drawEveryFrame = false;
+  int width = 1280, height = 720;
 };
 
 inline engine::SdlBackendOptions BackendOptions(const GameRigOptions& o) {
   engine::Resources::setRoot(BENCH_CONTENT);
   if (o.windowed && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::SdlBackendOptions b;
-  b.width = 1280;
-  b.height = 720;
+  b.width = o.width;
+  b.height = o.height;
   b.offscreen = !o.windowed;
   b.drawOnlyForScreenshots = !o.windowed && !o.drawEveryFrame;
   b.vsync = false;

@@ -8,7 +8,7 @@
 // with the renderer the game picks. Rooms are entered with the scene manager, not through
 // the loading screen. Medians over N passes.
 //
-//   bench_room_entry [--runs N] [--windowed] [Room_001 Room_002 ...]
+//   bench_room_entry [--runs N] [--windowed] [--screen WxH] [Room_001 Room_002 ...]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,9 +18,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameRig.h"
+#include "engine/backend/sdl/SdlRenderDevice.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +31,10 @@ namespace {
 constexpr int kFramesAfter = 30;
 
 struct Entry {
-  double build = 0, first = 0, worstAfter = 0;
+  // Building the scene; the frame that first draws the room; the worst frame after it; and
+  // from the entry to that first room frame, through the frames that keep the last screen
+  // on the window while the room's pictures are made.
+  double build = 0, first = 0, worstAfter = 0, shown = 0;
 };
 
 double msSince(std::chrono::steady_clock::time_point t) {
@@ -49,15 +54,29 @@ void pass(const bench::GameRigOptions& o, const std::vector<std::string>& rooms,
     }
     Entry e;
     e.build = msSince(t);
-    t = std::chrono::steady_clock::now();
-    rig.engine->Step();
-    e.first = msSince(t);
+    const auto entered = std::chrono::steady_clock::now();
+    auto* device = static_cast<engine::SdlRenderDevice*>(rig.backend.renderDevice());
+    // Frames come at most every millisecond while the room's pictures are made (the game
+    // paces them at the display's rate), for five seconds at most.
+    for (int frame = 0;; ++frame) {
+      t = std::chrono::steady_clock::now();
+      const bool holding = frame == 0 || device->holding();
+      rig.engine->Step();
+      const double ms = msSince(t);
+      if (!device->holding() || msSince(entered) > 5000) {
+        e.first = ms;
+        break;
+      }
+      if (holding) e.worstAfter = std::max(e.worstAfter, ms);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    e.shown = msSince(entered);
     for (int i = 0; i < kFramesAfter; ++i) {
       t = std::chrono::steady_clock::now();
       rig.engine->Step();
       e.worstAfter = std::max(e.worstAfter, msSince(t));
     }
-    std::fprintf(out, "%s %f %f %f\n", room.c_str(), e.build, e.first, e.worstAfter);
+    std::fprintf(out, "%s %f %f %f %f\n", room.c_str(), e.build, e.first, e.worstAfter, e.shown);
   }
   std::fflush(out);
 }
@@ -78,7 +97,8 @@ bool runPass(const bench::GameRigOptions& o, const std::vector<std::string>& roo
   FILE* in = fdopen(fds[0], "r");
   char name[64];
   Entry e;
-  while (std::fscanf(in, "%63s %lf %lf %lf", name, &e.build, &e.first, &e.worstAfter) == 4)
+  while (std::fscanf(in, "%63s %lf %lf %lf %lf", name, &e.build, &e.first, &e.worstAfter,
+                     &e.shown) == 5)
     into[name].push_back(e);
   std::fclose(in);
   int status = 0;
@@ -100,6 +120,8 @@ int main(int argc, char** argv) {
   int runs = 3;
   bench::GameRigOptions o;
   o.drawEveryFrame = true;
+  o.width = 1920;
+  o.height = 1080;
   std::vector<std::string> rooms;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -107,10 +129,14 @@ int main(int argc, char** argv) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--windowed") {
       o.windowed = true;
+    } else if (a == "--screen" && i + 1 < argc &&
+               std::sscanf(argv[i + 1], "%dx%d", &o.width, &o.height) == 2) {
+      ++i;
     } else if (a.rfind("Room_", 0) == 0) {
       rooms.push_back(a);
     } else {
-      std::fprintf(stderr, "usage: %s [--runs N] [--windowed] [Room_NNN ...]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--runs N] [--windowed] [--screen WxH] [Room_NNN ...]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -133,19 +159,23 @@ int main(int argc, char** argv) {
   fs::remove_all(work);
 
   std::printf(
-      "room entry to its first room frame in a running game, 1280x720, %s, %d runs "
-      "(medians, ms; 'after' is the worst of the next %d frames)\n",
-      o.windowed ? "windowed" : "offscreen software renderer", runs, kFramesAfter);
-  std::printf("  %-9s %8s %8s %8s | %8s %8s %8s\n", "room", "cold bld", "first", "after",
-              "warm bld", "first", "after");
+      "room entry to its first room frame in a running game, %dx%d, %s, %d runs "
+      "(medians, ms; 'first' is the frame that first draws the room, 'after' the worst of the "
+      "frames before it and of the %d after it, 'shown' from the entry to that first room "
+      "frame)\n",
+      o.width, o.height, o.windowed ? "windowed" : "offscreen software renderer", runs,
+      kFramesAfter);
+  std::printf("  %-9s %8s %8s %8s %8s | %8s %8s %8s %8s\n", "room", "cold bld", "first", "after",
+              "shown", "warm bld", "first", "after", "shown");
   double worst = 0;
   for (const std::string& room : rooms) {
     const double wf = median(warm[room], &Entry::first);
     worst = std::max(worst, std::max(wf, median(warm[room], &Entry::worstAfter)));
-    std::printf("  %-9s %8.1f %8.1f %8.1f | %8.1f %8.1f %8.1f\n", room.c_str(),
+    std::printf("  %-9s %8.1f %8.1f %8.1f %8.1f | %8.1f %8.1f %8.1f %8.1f\n", room.c_str(),
                 median(cold[room], &Entry::build), median(cold[room], &Entry::first),
-                median(cold[room], &Entry::worstAfter), median(warm[room], &Entry::build), wf,
-                median(warm[room], &Entry::worstAfter));
+                median(cold[room], &Entry::worstAfter), median(cold[room], &Entry::shown),
+                median(warm[room], &Entry::build), wf, median(warm[room], &Entry::worstAfter),
+                median(warm[room], &Entry::shown));
   }
   std::printf("  worst warm frame on entry %.1f ms (goal: no frame over 16 ms)\n", worst);
   return 0;

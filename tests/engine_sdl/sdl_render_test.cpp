@@ -232,6 +232,44 @@ TEST_F(SdlRender, AScreenshotNeverShowsAPictureStandingInForAnother) {
   EXPECT_TRUE(Picture(after).same(Picture(exact)));
 }
 
+// A new scene's first frame waits for its pictures without holding up the frames: they are
+// made on other threads while the window keeps the frame it shows, and the scene appears
+// once all of them are ready, each at its own size.
+TEST_F(SdlRender, ANewSceneShowsOnceItsPicturesAreMadeAsideTheLastFrameStayingMeanwhile) {
+  auto* dev = static_cast<SdlRenderDevice*>(backend->renderDevice());
+  double clock = 0;  // still: the hold never runs out here, however slow the machine
+  dev->sprites().clock([&] { return clock; });
+  DrawList old;
+  DrawCommand& fill = old.add(DrawKind::Rect);
+  fill.dst = {0, 0, 800, 600};
+  fill.color = {0, 1, 0, 1};
+  dev->Submit(old);
+  backend->Present();
+
+  dev->SceneChanged();
+  dev->Submit(frame());
+  EXPECT_FALSE(dev->FrameToShow()) << "the picture is not made yet: nothing new to show";
+  EXPECT_TRUE(dev->holding());
+  EXPECT_TRUE(dev->WantsRedraw()) << "frames keep coming while it is made";
+  EXPECT_EQ(dev->sprites().textureCount(), 0u);
+  int frames = 1;
+  for (; dev->holding() && frames < 5000; ++frames) {
+    SDL_Delay(1);
+    backend->Present();
+  }
+  ASSERT_FALSE(dev->holding()) << "the picture never came";
+  // Drawn at twice and at its own size: one raster was made aside, the other on the frame.
+  EXPECT_EQ(dev->sprites().textureCount(), 2u);
+
+  const auto shot = dir.path() / "new-scene.png";
+  ASSERT_TRUE(dev->SaveScreenshot(shot.string()));
+  Picture pic(shot);
+  ASSERT_TRUE(pic.ok()) << IMG_GetError();
+  EXPECT_TRUE(near(pic.at(20 + 2 * 40, 20 + 2 * 50), {255, 0, 0}));
+  EXPECT_TRUE(near(pic.at(20 + 2 * 150, 20 + 2 * 50), {0, 0, 255}));
+  EXPECT_TRUE(near(pic.at(790, 230), kBackground));
+}
+
 // Ink alone would not tell a glyph from a missing-glyph box: ask the face itself.
 // A headless run that nobody watches draws a frame only when a screenshot reads it: the
 // picture is the last submitted frame, the same as a backend that draws every frame.

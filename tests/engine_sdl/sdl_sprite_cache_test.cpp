@@ -108,7 +108,8 @@ TEST(SdlSpriteCacheTest, TheSizeSettlesToTheExactDrawnSizeOnlyOnceItStopsChangin
 }
 
 // A large raster is made on another thread once the picture has one to stand in; frames in
-// the meantime draw the stand-in and say they are unsettled.
+// the meantime draw the stand-in and say they are unsettled. While its drawn size keeps
+// changing, a large picture gets no step rasters: its own stands in until the size settles.
 TEST(SdlSpriteCacheTest, LargeRastersAreMadeAsideWhileAnotherStandsIn) {
   sdltest::ScratchDir dir;
   const Sprite s = WritePicture(dir.path() / "wall.svg", 800, 400, "#00ff00");
@@ -133,11 +134,17 @@ TEST(SdlSpriteCacheTest, LargeRastersAreMadeAsideWhileAnotherStandsIn) {
     }
     return t;
   };
-  const SdlSpriteCache::Texture step = until(own, 1000);
-  const float stepScale = SdlSpriteCache::StepScale(SdlSpriteCache::Step(1.25f));
-  EXPECT_NEAR(step.width, 800 * stepScale, 1.0f) << "while the size is new, a step raster";
+  // A zoom to 1000 wide: a new size every frame, at the clock of a 60 Hz display.
+  for (int frame = 0; frame <= 36; ++frame) {
+    clock += 1.0 / 60;
+    const float w = 820.0f + 5.0f * static_cast<float>(frame);
+    const SdlSpriteCache::Texture t = cache.Get(s, w, w / 2);
+    EXPECT_TRUE(cache.unsettled());
+    cache.EndFrame();
+    ASSERT_EQ(t.texture, own.texture) << "frame " << frame << ": no raster made mid-zoom";
+  }
   clock += 1;
-  const SdlSpriteCache::Texture exact = until(step, 1000);
+  const SdlSpriteCache::Texture exact = until(own, 1000);
   EXPECT_EQ(exact.width, 1000) << "once settled, the exact raster";
   EXPECT_EQ(target.Colour(exact.texture), 0x00ff00u);
 

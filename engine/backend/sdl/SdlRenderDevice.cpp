@@ -20,6 +20,8 @@ namespace {
 
 // Sprite textures kept across frames; a room's pictures at two zoom levels fit easily.
 constexpr size_t kSpriteBudgetBytes = 384u << 20;
+// A new scene shows once its pictures are ready, or after this long whatever they are.
+constexpr double kHoldSeconds = 1.5;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -75,18 +77,44 @@ void SdlRenderDevice::Submit(const DrawList& list) {
     m_presented = true;
     return;
   }
+  // While a new scene's pictures are being made, the window keeps the last frame shown;
+  // FrameToShow draws the list once they are ready.
+  if (m_holding) {
+    m_submitted = false;
+    return;
+  }
   Draw(list);
   m_submitted = true;
   m_presented = false;
 }
 
 bool SdlRenderDevice::FrameToShow() {
+  if (m_holding && !ReadyToShow(m_last)) return false;
   if (!m_submitted && WantsRedraw()) {
     Draw(m_last);
     m_submitted = true;
   }
   m_redraw = false;
   return m_submitted;
+}
+
+bool SdlRenderDevice::ReadyToShow(const DrawList& list) {
+  bool ready = true;
+  for (const DrawCommand& cmd : list.commands()) {
+    if (cmd.kind != DrawKind::Sprite || !cmd.sprite || cmd.color.a <= 0 || cmd.uv.width <= 0 ||
+        cmd.uv.height <= 0)
+      continue;
+    ready = m_sprites->Prepare(*cmd.sprite, cmd.dst.width / cmd.uv.width,
+                               cmd.dst.height / cmd.uv.height) &&
+            ready;
+  }
+  if (ready || m_sprites->time() - m_holdSince >= kHoldSeconds) {
+    m_holding = false;
+    m_redraw = true;
+    return true;
+  }
+  m_sprites->EndFrame();
+  return false;
 }
 
 void SdlRenderDevice::BeforePresent() {
@@ -233,6 +261,15 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
   return ok;
 }
 
-void SdlRenderDevice::SceneChanged() { m_sprites->ReleaseUnused(); }
+void SdlRenderDevice::SceneChanged() {
+  m_sprites->ReleaseUnused();
+  // The new scene's first frame would make every picture it shows first, on this thread,
+  // while the frame waits: instead they are made on other threads, the last frame staying
+  // on the window (the loading screen, as a rule) until they are ready.
+  if (!m_lazy) {
+    m_holding = true;
+    m_holdSince = m_sprites->time();
+  }
+}
 
 }  // namespace engine

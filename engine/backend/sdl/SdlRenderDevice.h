@@ -47,7 +47,11 @@ class SdlRenderDevice : public RenderDevice {
   void Invalidate() { m_redraw = true; }
   // Another frame soon would show something better than what is shown: the last one drew
   // some picture with a stand-in or from a raster of another size, or the window needs it.
-  bool WantsRedraw() const { return !m_lazy && (m_redraw || m_approximate || m_unsettled); }
+  bool WantsRedraw() const {
+    return !m_lazy && (m_redraw || m_approximate || m_unsettled || m_holding);
+  }
+  // A scene has come whose pictures are still being made: nothing new is shown yet.
+  bool holding() const { return m_holding; }
 
   SdlSpriteCache& sprites() { return *m_sprites; }
   SdlText& text() { return *m_text; }
@@ -56,6 +60,9 @@ class SdlRenderDevice : public RenderDevice {
   void Draw(const DrawList& list);
   void DrawSprite(const DrawCommand& cmd);
   void DrawRect(const DrawCommand& cmd);
+  // Readies the list's pictures; true once all have a raster or the hold has lasted long
+  // enough, which ends it.
+  bool ReadyToShow(const DrawList& list);
 
   SDL_Renderer* m_renderer;
   std::unique_ptr<SdlSpriteCache> m_sprites;
@@ -68,6 +75,8 @@ class SdlRenderDevice : public RenderDevice {
   bool m_approximate = false;  // the buffer's frame drew some picture with a stand-in
   bool m_unsettled = false;    // ... or from a raster not made at its drawn size
   bool m_redraw = true;        // the window must be drawn anew, whatever the list
+  bool m_holding = false;      // a new scene waits for its pictures (see SceneChanged)
+  double m_holdSince = 0;
 };
 
 }  // namespace engine

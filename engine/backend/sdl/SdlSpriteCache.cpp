@@ -8,11 +8,16 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 namespace {
@@ -32,6 +37,36 @@ double seconds() {
 }
 
 int pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+
+// A room's wall at a zoom is a raster of 10 to 30 MB, made and dropped as the view changes.
+// Left to its defaults, glibc maps each such block fresh and unmaps it when freed, so every
+// new texture and every scratch picture of SDL's scaled copies pays for zeroed pages on the
+// frame's thread (a zoom tap's frames went from 10 to 25-30 ms on it). Blocks up to 32 MiB
+// come from the heap instead, which keeps up to 64 MiB of freed memory for the next ones,
+// and one arena serves every thread, so that what the raster threads free is there for the
+// frame thread's textures.
+void keepLargeBlocks() {
+#if defined(__GLIBC__)
+  static std::once_flag once;
+  std::call_once(once, [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_ARENA_MAX, 1);
+  });
+#endif
+}
+
+// Run on a raster thread once a raster is made: a freed block of its size, its pages
+// already touched, waits in the heap for the texture the frame thread is about to make of
+// it, which then costs a copy and no page faults.
+void warmBlockFor(const SDL_Surface* s) {
+  if (!s) return;
+  const size_t bytes = static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) + 64;
+  auto* block = static_cast<volatile unsigned char*>(SDL_malloc(bytes));
+  if (!block) return;
+  for (size_t i = 0; i < bytes; i += 4096) block[i] = 0;
+  SDL_free(const_cast<unsigned char*>(block));
+}
 
 // Marks a raster with no transparent pixel by giving it no blending: copied unblended, an
 // opaque picture (a room's wall, most of every frame) costs a fraction of a blended one.
@@ -95,6 +130,7 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, size_t budgetBytes,
       m_budget(budgetBytes),
       m_store(std::move(rasterDir), diskCapBytes),
       m_clock(seconds) {
+  keepLargeBlocks();
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
       info.max_texture_height > 0)
@@ -159,8 +195,27 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(const Sprite& sprite, float drawnW, 
   return e->tex;
 }
 
-SdlSpriteCache::Entry* SdlSpriteCache::svgTexture(const Sprite& sprite, File& file, float drawnW,
-                                                  float drawnH) {
+bool SdlSpriteCache::Prepare(const Sprite& sprite, float drawnW, float drawnH) {
+  File& file = m_files[sprite.file.string()];
+  if (file.sizes.empty()) file.svg = isSvg(sprite.file);
+  if (file.failed) return true;
+  if (!file.svg) {
+    Entry* e = file.sizes.empty() ? loadPng(sprite, file) : &file.sizes.front();
+    if (e) e->lastUse = m_frame;
+    return true;
+  }
+  collect(file, TakeUp::WithinBudget);
+  for (Entry& e : file.sizes) e.lastUse = m_frame;
+  if (!file.sizes.empty()) return true;
+  if (!file.pending.valid()) {
+    const Size size = exactSize(sprite, drawnW, drawnH);
+    makeAside(sprite, file, size.w, size.h);
+  }
+  return false;
+}
+
+SdlSpriteCache::Size SdlSpriteCache::exactSize(const Sprite& sprite, float drawnW,
+                                               float drawnH) const {
   const float w = sprite.width > 0 ? sprite.width : 1;
   const float h = sprite.height > 0 ? sprite.height : 1;
   float scale = std::max(drawnW / w, drawnH / h);
@@ -168,10 +223,26 @@ SdlSpriteCache::Entry* SdlSpriteCache::svgTexture(const Sprite& sprite, File& fi
   scale = std::max(scale, 1.0f / std::min(w, h));  // at least a pixel each way
   // The rasteriser keeps the picture's aspect; a picture stretched one way is rasterised to
   // cover its longer stretch and squeezed the other way, which keeps its lines sharp.
-  const int exactW = std::min(pixels(w * scale), m_maxSide);
-  const int exactH = std::min(pixels(h * scale), m_maxSide);
+  return {std::min(pixels(w * scale), m_maxSide), std::min(pixels(h * scale), m_maxSide), scale};
+}
 
-  collect(file, m_exact);
+void SdlSpriteCache::makeAside(const Sprite& sprite, File& file, int w, int h) {
+  file.pendingW = w;
+  file.pendingH = h;
+  file.pending = std::async(std::launch::async, [this, svg = sprite.file, w, h] {
+    SDL_Surface* s = makeRaster(m_store, svg, w, h, m_textureFormat, m_opaqueFormat);
+    warmBlockFor(s);
+    return s;
+  });
+}
+
+SdlSpriteCache::Entry* SdlSpriteCache::svgTexture(const Sprite& sprite, File& file, float drawnW,
+                                                  float drawnH) {
+  const float w = sprite.width > 0 ? sprite.width : 1;
+  const float h = sprite.height > 0 ? sprite.height : 1;
+  const auto [exactW, exactH, scale] = exactSize(sprite, drawnW, drawnH);
+
+  collect(file, m_exact ? TakeUp::Wait : TakeUp::OneLarge);
   const double t = now();
   if (exactW != file.drawnW || exactH != file.drawnH) {
     file.drawnW = exactW;
@@ -190,6 +261,9 @@ SdlSpriteCache::Entry* SdlSpriteCache::svgTexture(const Sprite& sprite, File& fi
   if (!settled) {
     m_unsettled = true;
     if (Entry* e = within(file, sprite, scale, kStepRatio)) return e;
+    // A large picture is not rasterised at the steps of a zoom: making its textures would
+    // cost more than the frame. The raster it has stands in, scaled, until the size settles.
+    if (int64_t{exactW} * exactH >= kBackgroundPixels) return within(file, sprite, scale, 0);
   }
   if (!m_exact && m_rasterSeconds > m_rasterBudget && !file.sizes.empty()) {
     m_stoodIn = m_unsettled = true;
@@ -212,21 +286,27 @@ SdlSpriteCache::Entry* SdlSpriteCache::request(const Sprite& sprite, File& file,
                                                float scale) {
   if (m_exact || file.sizes.empty() || int64_t{w} * h < kBackgroundPixels)
     return rasterise(sprite, file, w, h);
-  if (!file.pending.valid()) {
-    file.pendingW = w;
-    file.pendingH = h;
-    file.pending = std::async(std::launch::async, [this, svg = sprite.file, w, h] {
-      return makeRaster(m_store, svg, w, h, m_textureFormat, m_opaqueFormat);
-    });
-  }
+  if (!file.pending.valid()) makeAside(sprite, file, w, h);
   m_unsettled = true;
   return within(file, sprite, scale, 0);
 }
 
-void SdlSpriteCache::collect(File& file, bool wait) {
+void SdlSpriteCache::collect(File& file, TakeUp how) {
   if (!file.pending.valid()) return;
-  if (!wait && file.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  if (SDL_Surface* s = file.pending.get()) store(file, file.pendingW, file.pendingH, s);
+  // Making a texture of a large raster costs milliseconds of copying on this thread: in a
+  // drawn frame one a frame, the rest wait for the next while their stand-ins serve; in a
+  // frame that draws nothing, as many as the rasterising time allows.
+  if (how != TakeUp::Wait) {
+    if (how == TakeUp::OneLarge && m_tookUpLarge) return;
+    if (how == TakeUp::WithinBudget && m_rasterSeconds > m_rasterBudget) return;
+    if (file.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  }
+  const double start = seconds();
+  SDL_Surface* s = file.pending.get();
+  const bool large = s && int64_t{s->w} * s->h >= kBackgroundPixels;
+  if (s) store(file, file.pendingW, file.pendingH, s);
+  m_rasterSeconds += seconds() - start;
+  if (how != TakeUp::Wait && large) m_tookUpLarge = true;
 }
 
 SdlSpriteCache::Entry* SdlSpriteCache::within(File& file, const Sprite& sprite, float scale,
@@ -333,6 +413,7 @@ void SdlSpriteCache::EndFrame() {
   ++m_frame;
   m_frameTime = -1;
   m_rasterSeconds = 0;
+  m_tookUpLarge = false;
   m_stoodIn = false;
   m_unsettled = false;
 }

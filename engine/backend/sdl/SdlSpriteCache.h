@@ -2,10 +2,11 @@
 // the exact size they are drawn, so that a still frame is a set of 1:1 copies; while a
 // picture's drawn size keeps changing (a zoom), a raster within a 10% step of it serves, and
 // new ones are made in 10% steps, until the size has stayed put for a moment and the exact
-// raster is made. Large rasters after a picture's first are made on another thread while the
-// nearest one stands in. Rasters come in the renderer's own texture format, opaque ones in
-// the screen's, so that a texture is a plain copy of one. Textures not drawn for a while are
-// dropped, oldest first, once the total passes a memory budget.
+// raster is made. Large pictures make no step rasters: the raster they have stands in
+// through the zoom. Large rasters after a picture's first are made on another thread while
+// the nearest one stands in, and taken up one a frame. Rasters come in the renderer's own texture
+// format, opaque ones in the screen's, so that a texture is a plain copy of one. Textures not drawn
+// for a while are dropped, oldest first, once the total passes a memory budget.
 #pragma once
 
 #include <cstddef>
@@ -56,6 +57,10 @@ class SdlSpriteCache {
   // The texture to draw `sprite` with when its whole picture covers drawnW × drawnH
   // pixels; an empty Texture when the file cannot be read.
   Texture Get(const Sprite& sprite, float drawnW, float drawnH);
+  // Readies `sprite` for a frame to come without drawing it: true once it has a raster to
+  // be drawn with (or cannot have one); until then its raster at the drawn size is made on
+  // another thread and taken up by later calls, within the frame's rasterising time.
+  bool Prepare(const Sprite& sprite, float drawnW, float drawnH);
   // Ends a frame: drops the least recently drawn textures beyond the budget, or, after
   // ReleaseUnused, every texture this frame did not draw.
   void EndFrame();
@@ -70,6 +75,7 @@ class SdlSpriteCache {
   void rasterBudgetSeconds(double s) { m_rasterBudget = s; }
   // Seconds from any fixed point; the settling of drawn sizes is timed with it.
   void clock(std::function<double()> now) { m_clock = std::move(now); }
+  double time() const { return m_clock(); }
   // Whether this frame (since the last EndFrame) drew any picture with a stand-in.
   bool stoodIn() const { return m_stoodIn; }
   // Whether this frame drew any picture from a raster not made at its drawn size: drawing
@@ -102,13 +108,22 @@ class SdlSpriteCache {
     int pendingW = 0, pendingH = 0;
   };
 
+  struct Size {
+    int w, h;
+    float scale;  // of the picture's own size
+  };
+  enum class TakeUp { Wait, OneLarge, WithinBudget };
+
+  Size exactSize(const Sprite& sprite, float drawnW, float drawnH) const;
   Entry* svgTexture(const Sprite& sprite, File& file, float drawnW, float drawnH);
+  // Starts making the file's raster at w × h on another thread.
+  void makeAside(const Sprite& sprite, File& file, int w, int h);
   Entry* rasterise(const Sprite& sprite, File& file, int w, int h);
   // The raster at w × h now when it is cheap or nothing can stand in, else a stand-in
   // while it is made on another thread.
   Entry* request(const Sprite& sprite, File& file, int w, int h, float scale);
-  // Takes up the file's raster made on another thread; `wait` for it when not ready.
-  void collect(File& file, bool wait);
+  // Takes up the file's raster made on another thread when it is ready, or waits for it.
+  void collect(File& file, TakeUp how);
   Entry* loadPng(const Sprite& sprite, File& file);
   Entry* within(File& file, const Sprite& sprite, float scale, float ratio);
   Entry* store(File& file, int askedW, int askedH, SDL_Surface* surface);
@@ -131,6 +146,7 @@ class SdlSpriteCache {
   bool m_releaseUnused = false;
   double m_frameTime = -1;     // read once a frame, when first needed
   double m_rasterSeconds = 0;  // spent rasterising in this frame
+  bool m_tookUpLarge = false;  // this frame made a texture of a raster from another thread
   std::map<std::string, File> m_files;
 };
 
