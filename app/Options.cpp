@@ -9,12 +9,19 @@
 #include <map>
 #include <system_error>
 
+#include "app/ContentLocation.h"
 #include "game/core/XmlManager.h"
 
 namespace zelloran {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kVersion =
+    "zelloran " ZELLORAN_VERSION
+    "\n"
+    "Code: MIT licence. Content: Creative Commons Attribution 4.0 (CC BY 4.0).\n"
+    "Fonts and libraries: see CREDITS (installed in " ZELLORAN_DOC_DIR ").";
 
 constexpr const char* kLanguages =
     "Korean, Japanese, Chinese, ChineseSimplified, ChineseTraditional, French, German, "
@@ -43,13 +50,22 @@ ParsedOptions usageError(const std::string& message) {
 
 ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& defaultContentDir) {
   Options o;
-  std::string content, data, language, screen, scene, script, clock, shots;
+  std::string content, data, config, cache, language, screen, scene, script, clock, shots;
   double fixedDt = 0;
 
   CLI::App app{"ZELLORAN: a touch-screen escape-room game in thirteen rooms.", "zelloran"};
-  app.set_version_flag("--version", std::string("zelloran ") + ZELLORAN_VERSION);
-  app.add_option("--content-dir", content, "Folder of the game's content")->type_name("DIR");
-  app.add_option("--data-dir", data, "Folder for saves and settings (default: the per-user one)")
+  app.set_version_flag("--version", kVersion);
+  app.add_option("--content-dir", content,
+                 "Folder of the game's content (default: the installed one, else the build's)")
+      ->type_name("DIR");
+  app.add_option("--data-dir", data, "Folder for saves (default: the per-user one)")
+      ->type_name("DIR");
+  app.add_option("--config-dir", config,
+                 "Folder of the player's settings.xml (default: the data folder when "
+                 "--data-dir is given, else the per-user one)")
+      ->type_name("DIR");
+  app.add_option("--cache-dir", cache,
+                 "Folder for pictures the game can make again (default: the per-user one)")
       ->type_name("DIR");
   app.add_option("--system-language", language,
                  std::string("Device language the game sees: ") + kLanguages)
@@ -91,19 +107,22 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const fs::path& de
   }
 
   std::error_code ec;
-  if (!content.empty()) {
-    o.contentDir = content;
-  } else {
-    o.contentDir = fs::is_directory(defaultContentDir, ec) ? defaultContentDir : "content";
-  }
-  if (!fs::is_directory(o.contentDir, ec))
-    return usageError(fmt::format("content folder {} does not exist", o.contentDir.string()));
+  const fs::path binaryFolder = RunningBinaryFolder();
+  const ContentSearch found =
+      FindContent(content, binaryFolder, ZELLORAN_INSTALLED_CONTENT, defaultContentDir);
+  if (found.found.empty()) return usageError(DescribeFailedSearch(found));
+  o.contentDir = found.found;
+  o.iconPath =
+      FirstExistingFile({binaryFolder.empty() ? fs::path() : binaryFolder / ZELLORAN_INSTALLED_ICON,
+                         ZELLORAN_BUILD_ICON});
   if (!data.empty()) {
     // A folder that cannot be made is not refused here: the storage prompt explains it to
     // the player and offers to play without saving.
     fs::create_directories(data, ec);
     o.dataDir = data;
   }
+  if (!config.empty()) o.configDir = config;
+  if (!cache.empty()) o.cacheDir = cache;
 
   if (!language.empty()) {
     o.systemLanguage = engine::ParseSystemLanguage(language);

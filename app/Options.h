@@ -14,7 +14,12 @@ namespace zelloran {
 
 struct Options {
   std::filesystem::path contentDir;
+  // The window's icon: the installed one beside the binary, else the build tree's; empty
+  // when neither is there (the window then has the desktop's default).
+  std::filesystem::path iconPath;
   std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> configDir;
+  std::optional<std::filesystem::path> cacheDir;
   std::optional<engine::SystemLanguage> systemLanguage;
   int width = 1280;
   int height = 720;
@@ -43,7 +48,9 @@ struct ParsedOptions {
 
 inline constexpr int kUsageError = 2;
 
-// `defaultContentDir` is where the build put the content; ./content when that is missing.
+// Without --content-dir the content is the installed folder beside the binary, else
+// `defaultContentDir` (the build tree's); neither holding a settings.xml is a usage error
+// naming both.
 ParsedOptions ParseOptions(int argc, const char* const* argv,
                            const std::filesystem::path& defaultContentDir);
 

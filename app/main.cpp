@@ -12,7 +12,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/CrashHandler.h"
+#include "app/Folders.h"
 #include "app/Options.h"
+#include "app/RunLog.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Settings.h"
 #include "engine/automation/Driver.h"
@@ -31,8 +34,7 @@
 namespace {
 
 constexpr int kFailed = 1;
-// The name the desktop's folders are made under, and the window's title.
-constexpr const char* kAppName = "zelloran";
+// The window's title.
 constexpr const char* kTitle = "ZELLORAN";
 
 // With ZELLORAN_PHASE_TIMES set, each start-up step prints "phase NAME NANOSECONDS" on the
@@ -52,6 +54,7 @@ void phase(const char* name) {
 
 int fail(const std::string& message) {
   std::cerr << "zelloran: " << message << '\n';
+  zelloran::AppendToRunLog("zelloran: " + message);
   return kFailed;
 }
 
@@ -81,16 +84,22 @@ int run(const zelloran::Options& o) {
   backendOptions.drawOnlyForScreenshots = o.headless;
   // A fixed clock runs as fast as the machine allows.
   backendOptions.vsync = o.fixedDt == 0;
-  // The only folders the game writes to: saves and settings, and the rasters it can make
-  // again (kept nowhere when ZELLORAN_NO_RASTER_CACHE is set).
+  // The only folders the game writes to besides its logs: saves, and the rasters it can
+  // make again (kept nowhere when ZELLORAN_NO_RASTER_CACHE is set).
   backendOptions.title = kTitle;
-  backendOptions.dataDir = o.dataDir.value_or(engine::SdlPlatform::XdgDataFolder(kAppName));
-  if (const char* off = std::getenv("ZELLORAN_NO_RASTER_CACHE"); !off || !*off)
-    backendOptions.cacheDir = engine::SdlPlatform::XdgCacheFolder(kAppName);
+  backendOptions.iconPath = o.iconPath;
+  const zelloran::Folders folders = zelloran::ResolveFolders(o);
+  backendOptions.dataDir = folders.data;
+  backendOptions.cacheDir = folders.cache;
   if (o.systemLanguage) backendOptions.systemLanguageOverride = *o.systemLanguage;
   std::optional<engine::SdlBackend> backendSlot;
   try {
     backendSlot.emplace(backendOptions);
+  } catch (const engine::NoDisplayError& e) {
+    std::cerr << fmt::format(
+        "zelloran: no display ({}): set DISPLAY or WAYLAND_DISPLAY, or run with --headless\n",
+        e.what());
+    return zelloran::kUsageError;
   } catch (const std::runtime_error& e) {
     if (o.headless) throw;
     return fail(fmt::format("{} (run with --headless to play without one)", e.what()));
@@ -100,8 +109,7 @@ int run(const zelloran::Options& o) {
 
   std::string error;
   engine::Settings& settings = engine::Settings::instance();
-  if (!settings.Load(o.contentDir / "settings.xml",
-                     backend.platform().persistentDataPath() / "settings.xml", &error))
+  if (!settings.Load(o.contentDir / "settings.xml", zelloran::UserSettingsFile(folders), &error))
     return fail(error);
   phase("settings");
 
@@ -159,6 +167,11 @@ int main(int argc, char** argv) {
   phase("main");
   zelloran::ParsedOptions parsed = zelloran::ParseOptions(argc, argv, ZELLORAN_CONTENT_DIR);
   if (!parsed.options) return parsed.exitStatus;
+  zelloran::InstallCrashHandler(
+      zelloran::StartRunLog(zelloran::ResolveFolders(*parsed.options).state / "logs", argc, argv));
+  // Which of the folders it could be: the first thing to know of a report from an install.
+  zelloran::AppendToRunLog("content from " + parsed.options->contentDir.string());
+  zelloran::CrashWhenAskedForTest();
   try {
     const int status = run(*parsed.options);
     phase("closed");

@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the game and starts it. Without a display it plays a
-# short scripted demo offscreen instead and writes screenshots of it. Arguments are passed
-# on to the game (see build/bin/zelloran --help).
+# Installs the dependencies, builds the game (only the game: the tests and benchmarks are
+# left to tools/test.sh, which shares this build folder and its flags) and starts it.
+# Arguments are passed on to the game (see build/bin/zelloran --help).
+#   bash tools/play.sh [ARGS]         plays in a window; needs a display
+#   bash tools/play.sh --demo [ARGS]  plays a short scripted demo offscreen instead and
+#                                     writes screenshots of it to build/demo/
+# ZELLORAN_CCACHE=1 compiles through ccache.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash tools/setup-deps.sh
-cmake --preset default
-cmake --build --preset default
+demo_mode=false
+if [[ "${1:-}" = --demo ]]; then
+  demo_mode=true
+  shift
+fi
+if ! $demo_mode && [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "play: no display: set DISPLAY or WAYLAND_DISPLAY, or run bash tools/play.sh --demo" >&2
+  exit 2
+fi
 
-if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+ccache=(-DZELLORAN_CCACHE=OFF)
+if [ "${ZELLORAN_CCACHE:-}" = 1 ]; then
+  ccache=(-DZELLORAN_CCACHE=ON)
+fi
+bash tools/setup-deps.sh
+cmake --preset ci "${ccache[@]}" >/dev/null
+cmake --build --preset ci --target zelloran
+
+if ! $demo_mode; then
   exec build/bin/zelloran "$@"
 fi
 
@@ -39,7 +57,7 @@ wait 3
 screenshot "$demo/05-story.png"
 SCRIPT
 
-echo "play: no display found; running a scripted demo offscreen"
+echo "play: running a scripted demo offscreen"
 status=0
 # The demo starts at the title: the screens before it wait on online services.
 build/bin/zelloran --headless --screen 1920x1080 --scene TitleScene --data-dir "$demo/data" \

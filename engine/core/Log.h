@@ -1,10 +1,11 @@
-// The engine's log: one line per message on standard error (or a sink that tests set),
-// and a switch that silences information and warnings, as the title screen does for
-// players. Errors always get through.
+// The engine's log: one line per message on standard error (or a sink that tests set) and
+// in the run's log file when the application keeps one, and a switch that silences information and
+// warnings, as the title screen does for players. Errors always get through.
 #pragma once
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ class Log {
   static bool infoEnabled();
   // Replaces the output (nullptr restores standard error). Tests capture lines this way.
   static void setSink(Sink sink);
+  // Every line also goes to this file, with the time of day, flushed at once so that a
+  // crash loses nothing (nullptr: none). The caller keeps the file open while it is set.
+  static void copyTo(std::FILE* file);
+  static std::FILE* copyFile();
 
   static void write(LogLevel level, std::string_view text);
 

@@ -2,9 +2,11 @@
 // addresses may reach the desktop's opener.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -16,29 +18,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The desktop's folders are named after the application that asks, under the XDG homes.
-TEST(SdlPlatformTest, DesktopFoldersFollowTheXdgHomesUnderTheGivenName) {
+// The desktop's folders are named after the application that asks, under the XDG homes,
+// else under the home folder where the XDG rules put them.
+struct XdgCase {
+  const char* variable;
+  fs::path (*folder)(std::string_view);
+  fs::path underHome;
+};
+
+class XdgFolderTest : public ::testing::TestWithParam<XdgCase> {};
+
+TEST_P(XdgFolderTest, FollowsItsXdgHomeUnderTheGivenName) {
+  const XdgCase& c = GetParam();
   sdltest::ScratchDir dir;
-  sdltest::ScopedEnv data("XDG_DATA_HOME", (dir.path() / "xdg-data").c_str());
-  sdltest::ScopedEnv cache("XDG_CACHE_HOME", (dir.path() / "xdg-cache").c_str());
   sdltest::ScopedEnv home("HOME", (dir.path() / "home").c_str());
-  EXPECT_EQ(SdlPlatform::XdgDataFolder("somegame"), dir.path() / "xdg-data" / "somegame");
-  EXPECT_EQ(SdlPlatform::XdgCacheFolder("somegame"), dir.path() / "xdg-cache" / "somegame");
+  {
+    sdltest::ScopedEnv xdg(c.variable, (dir.path() / "xdg").c_str());
+    EXPECT_EQ(c.folder("somegame"), dir.path() / "xdg" / "somegame");
+  }
   {
     // A relative XDG folder is invalid and ignored.
-    sdltest::ScopedEnv relativeData("XDG_DATA_HOME", "relative/data");
-    sdltest::ScopedEnv relativeCache("XDG_CACHE_HOME", "relative/cache");
-    EXPECT_EQ(SdlPlatform::XdgDataFolder("somegame"),
-              dir.path() / "home" / ".local" / "share" / "somegame");
-    EXPECT_EQ(SdlPlatform::XdgCacheFolder("somegame"), dir.path() / "home" / ".cache" / "somegame");
+    sdltest::ScopedEnv relative(c.variable, "relative/xdg");
+    EXPECT_EQ(c.folder("somegame"), dir.path() / "home" / c.underHome / "somegame");
   }
-  sdltest::ScopedEnv unsetData("XDG_DATA_HOME", nullptr);
-  sdltest::ScopedEnv unsetCache("XDG_CACHE_HOME", nullptr);
-  EXPECT_EQ(SdlPlatform::XdgDataFolder("other"),
-            dir.path() / "home" / ".local" / "share" / "other");
-  EXPECT_EQ(SdlPlatform::XdgCacheFolder("other"), dir.path() / "home" / ".cache" / "other");
+  {
+    sdltest::ScopedEnv unset(c.variable, nullptr);
+    EXPECT_EQ(c.folder("other"), dir.path() / "home" / c.underHome / "other");
+  }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "naming a folder creates nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFolder, XdgFolderTest,
+    ::testing::Values(XdgCase{"XDG_DATA_HOME", &SdlPlatform::XdgDataFolder, ".local/share"},
+                      XdgCase{"XDG_CONFIG_HOME", &SdlPlatform::XdgConfigFolder, ".config"},
+                      XdgCase{"XDG_CACHE_HOME", &SdlPlatform::XdgCacheFolder, ".cache"},
+                      XdgCase{"XDG_STATE_HOME", &SdlPlatform::XdgStateFolder, ".local/state"}),
+    [](const ::testing::TestParamInfo<XdgCase>& info) {
+      std::string name = info.param.variable;
+      name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+      return name;
+    });
 
 // The platform uses the folders it was given, creates them when first asked, and makes up
 // none: no data folder is an error, no cache folder means nothing is cached.

@@ -108,6 +108,15 @@ class SdlRender : public ::testing::Test {
         << R"(<circle cx="150" cy="50" r="40" fill="#0000ff"/></svg>)";
   }
 
+  // The whole window in one colour.
+  static DrawList filled(Color c) {
+    DrawList list;
+    DrawCommand& fill = list.add(DrawKind::Rect);
+    fill.dst = {0, 0, 800, 600};
+    fill.color = c;
+    return list;
+  }
+
   DrawList frame() const {
     DrawList list;
     DrawCommand& bg = list.add(DrawKind::Rect);
@@ -239,11 +248,7 @@ TEST_F(SdlRender, ANewSceneShowsOnceItsPicturesAreMadeAsideTheLastFrameStayingMe
   auto* dev = static_cast<SdlRenderDevice*>(backend->renderDevice());
   double clock = 0;  // still: the hold never runs out here, however slow the machine
   dev->sprites().clock([&] { return clock; });
-  DrawList old;
-  DrawCommand& fill = old.add(DrawKind::Rect);
-  fill.dst = {0, 0, 800, 600};
-  fill.color = {0, 1, 0, 1};
-  dev->Submit(old);
+  dev->Submit(filled({0, 1, 0, 1}));
   backend->Present();
 
   dev->SceneChanged();
@@ -288,11 +293,7 @@ TEST_F(SdlRender, ABackendDrawingOnlyForScreenshotsShowsTheLastSubmittedFrame) {
   o.dataDir = dir.path() / "data";
   backend = std::make_unique<SdlBackend>(o);
   RenderDevice* dev = backend->renderDevice();
-  DrawList green;
-  DrawCommand& fill = green.add(DrawKind::Rect);
-  fill.dst = {0, 0, 800, 600};
-  fill.color = {0, 1, 0, 1};
-  dev->Submit(green);
+  dev->Submit(filled({0, 1, 0, 1}));
   backend->Present();
   dev->Submit(frame());
   backend->Present();
@@ -301,7 +302,7 @@ TEST_F(SdlRender, ABackendDrawingOnlyForScreenshotsShowsTheLastSubmittedFrame) {
   EXPECT_TRUE(Picture(lazy).same(Picture(drawn)));
 
   // A later frame replaces it, also when nothing was shot in between.
-  dev->Submit(green);
+  dev->Submit(filled({0, 1, 0, 1}));
   backend->Present();
   const auto later = dir.path() / "later.png";
   ASSERT_TRUE(dev->SaveScreenshot(later.string()));

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/backend/sdl/QuietStderr.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,13 +25,20 @@ int mixVolume(float v) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::info("no sound output ({}): playing silently", SDL_GetError());
-    return;
+  std::string failure;
+  {
+    // alsa-lib writes each failed probe of a sound card straight to standard error,
+    // several lines on a machine without one; the game says in one line what it came to.
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      failure = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::info("no sound output ({}): playing silently", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!failure.empty()) {
+    Log::info("no sound output ({}): playing silently", failure);
     return;
   }
   // WAV needs no decoder library; OGG does, and a missing one only loses those files.

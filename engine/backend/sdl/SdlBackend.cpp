@@ -8,11 +8,14 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
+#include "engine/backend/sdl/QuietStderr.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/SdlRenderDevice.h"
+#include "engine/backend/sdl/SdlWindowIcon.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,7 +29,25 @@ namespace {
 
 void initVideo(bool offscreen) {
   if (!offscreen) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+    int status;
+    {
+      // Probing for a desktop that is not there, libwayland complains on standard error.
+      QuietStderr quiet;
+      status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (status != 0) {
+      const std::string why = SDL_GetError();
+      SDL_Quit();
+      throw NoDisplayError(why);
+    }
+    // These show nothing: unless SDL_VIDEODRIVER asked for one of them (as the benchmarks
+    // of the windowed start do), SDL fell back on it and the game would play to nobody.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+      SDL_Quit();
+      throw NoDisplayError("SDL found only its " + driver + " driver");
+    }
     return;
   }
   // Overrides SDL_VIDEODRIVER from the environment: an offscreen run must never open a
@@ -138,6 +159,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Im
   m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
   if (!m->window) fail("cannot open a window");
+  SetWindowIconFrom(m->window, options.iconPath);
   m->renderer = makeRenderer(m->window, options);
   if (!m->renderer) {
     SDL_DestroyWindow(m->window);

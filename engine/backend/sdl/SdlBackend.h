@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -44,7 +45,14 @@ struct SdlBackendOptions {
   std::string title;
   std::filesystem::path dataDir;
   std::filesystem::path cacheDir;  // empty: no rasters are kept between runs
+  std::filesystem::path iconPath;  // the window's icon (PNG or SVG); empty: the desktop's default
   std::optional<SystemLanguage> systemLanguageOverride;
+};
+
+// No display to show a window on: SDL found none, or only its offscreen or dummy driver,
+// which would run the game where nobody sees it. what() is SDL's reason.
+struct NoDisplayError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 class SdlBackend : public Backend {

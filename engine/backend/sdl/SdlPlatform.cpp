@@ -49,8 +49,16 @@ fs::path SdlPlatform::XdgDataFolder(std::string_view appName) {
   return xdgFolder("XDG_DATA_HOME", fs::path(".local") / "share") / appName;
 }
 
+fs::path SdlPlatform::XdgConfigFolder(std::string_view appName) {
+  return xdgFolder("XDG_CONFIG_HOME", ".config") / appName;
+}
+
 fs::path SdlPlatform::XdgCacheFolder(std::string_view appName) {
   return xdgFolder("XDG_CACHE_HOME", ".cache") / appName;
+}
+
+fs::path SdlPlatform::XdgStateFolder(std::string_view appName) {
+  return xdgFolder("XDG_STATE_HOME", fs::path(".local") / "state") / appName;
 }
 
 SystemLanguage SdlPlatform::DesktopLanguage() {

@@ -51,10 +51,13 @@ class SdlPlatform : public Platform {
   void StartClockAt(std::chrono::system_clock::time_point start, std::function<double()> elapsed);
 
   // The desktop's folders for an application of that name: $XDG_DATA_HOME/NAME (else
-  // ~/.local/share/NAME) and $XDG_CACHE_HOME/NAME (else ~/.cache/NAME); a relative XDG
-  // variable is ignored. Nothing is created.
+  // ~/.local/share/NAME), $XDG_CONFIG_HOME/NAME (else ~/.config/NAME), $XDG_CACHE_HOME/NAME
+  // (else ~/.cache/NAME) and $XDG_STATE_HOME/NAME (else ~/.local/state/NAME); a relative
+  // XDG variable is ignored. Nothing is created.
   static std::filesystem::path XdgDataFolder(std::string_view appName);
+  static std::filesystem::path XdgConfigFolder(std::string_view appName);
   static std::filesystem::path XdgCacheFolder(std::string_view appName);
+  static std::filesystem::path XdgStateFolder(std::string_view appName);
   // The first of the desktop's preferred languages that the game knows, else the POSIX
   // locale variables (LC_ALL, LC_MESSAGES, LANG in that order of precedence).
   static SystemLanguage DesktopLanguage();

@@ -3,12 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -16,22 +13,6 @@
 
 namespace engine {
 namespace {
-
-// In the order of FontFace; the Latin face has its own list of families.
-constexpr std::array<const char*, 4> kCjkFamilies{"Noto Sans CJK KR", "Noto Sans CJK JP",
-                                                  "Noto Sans CJK SC", "Noto Sans CJK TC"};
-constexpr std::array<int, 4> kCollectionIndex{1, 0, 2, 3};
-constexpr const char* kCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-
-struct LatinFamily {
-  const char* family;
-  const char* file;  // where Debian puts it, for a machine whose fontconfig cannot be asked
-};
-// Noto Sans first: it matches the CJK family's letters; DejaVu is on nearly every machine.
-constexpr std::array<LatinFamily, 2> kLatinFamilies{{
-    {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
-    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-}};
 
 constexpr int kMaxPixels = 512;
 constexpr size_t kLineBudgetBytes = 48u << 20;
@@ -61,69 +42,7 @@ float RoughWidth(const std::string& utf8, float size) {
   return w;
 }
 
-// One family asked for by name; fontconfig always answers with something, so only the
-// family asked for will do.
-bool MatchFamily(const char* family, std::filesystem::path& file, int& index) {
-  bool found = false;
-  if (!FcInit()) return false;
-  FcPattern* want = FcPatternCreate();
-  FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(want, FC_WEIGHT, FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(want, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, want, FcMatchPattern);
-  FcDefaultSubstitute(want);
-  FcResult result;
-  if (FcPattern* got = FcFontMatch(nullptr, want, &result)) {
-    FcChar8* name = nullptr;
-    for (int n = 0; FcPatternGetString(got, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-      found = found || std::strcmp(reinterpret_cast<const char*>(name), family) == 0;
-    FcChar8* path = nullptr;
-    int i = 0;
-    if (found && FcPatternGetString(got, FC_FILE, 0, &path) == FcResultMatch &&
-        FcPatternGetInteger(got, FC_INDEX, 0, &i) == FcResultMatch) {
-      file = reinterpret_cast<const char*>(path);
-      index = i;
-    } else {
-      found = false;
-    }
-    FcPatternDestroy(got);
-  }
-  FcPatternDestroy(want);
-  // fontconfig keeps its configuration until it is told to let go: a lookup is rare (once
-  // per face), so it is let go each time, and nothing of it outlives the game.
-  FcFini();
-  return found;
-}
-
-bool IsFile(const char* path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
-
 }  // namespace
-
-bool FindFaceFont(FontFace face, std::filesystem::path& file, int& index, std::string* family) {
-  if (face == FontFace::Latin) {
-    for (const LatinFamily& latin : kLatinFamilies) {
-      if (!MatchFamily(latin.family, file, index)) {
-        if (!IsFile(latin.file)) continue;
-        file = latin.file;
-        index = 0;
-      }
-      if (family) *family = latin.family;
-      return true;
-    }
-    // The CJK faces carry Latin and Cyrillic too, only with centred punctuation.
-    return FindFaceFont(FontFace::Korean, file, index, family);
-  }
-  const size_t f = static_cast<size_t>(face);
-  if (family) *family = kCjkFamilies[f];
-  if (MatchFamily(kCjkFamilies[f], file, index)) return true;
-  if (!IsFile(kCollection)) return false;
-  file = kCollection;
-  index = kCollectionIndex[f];
-  return true;
-}
 
 SdlText::SdlText(SDL_Renderer* renderer) : m_renderer(renderer) {
   if (TTF_Init() != 0) Log::error("text disabled: {}", TTF_GetError());
@@ -144,10 +63,15 @@ const SdlText::FaceFont& SdlText::resolve(FontFace face) const {
   FaceFont& ff = m_faces[index(face)];
   if (!ff.resolved) {
     ff.resolved = true;
-    if (FindFaceFont(face, ff.path, ff.index, &ff.family))
-      Log::info("font {}: {} face {}", ff.family, ff.path.string(), ff.index);
-    else
-      Log::error("font {} not found (install fonts-noto-cjk): text will not show", ff.family);
+    FaceFontChoice choice;
+    const FontSearch found = ChooseFaceFont(face, choice);
+    ReportFaceFont(face, found, choice);
+    if (found == FontSearch::Found) {
+      ff.family = choice.family;
+      ff.path = choice.file;
+      ff.index = choice.index;
+      ff.designed = choice.designed;
+    }
   }
   return ff;
 }
@@ -189,13 +113,76 @@ FontFace SdlText::LineFace(const std::string& utf8, FontFace face) {
   return hangul ? FontFace::Korean : FontFace::Japanese;
 }
 
+std::vector<SdlText::Run> SdlText::Runs(const std::string& utf8, FontFace face) {
+  std::vector<Run> runs;
+  if (face == FontFace::Latin || resolve(face).designed) {
+    runs.push_back({utf8, face});
+    return runs;
+  }
+  TTF_Font* own =
+      m_faces[index(face)].font ? m_faces[index(face)].font : font(face, kCoveragePixels);
+  FaceFont& latinFace = m_faces[index(FontFace::Latin)];
+  TTF_Font* latin = latinFace.font ? latinFace.font : font(FontFace::Latin, kCoveragePixels);
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t start = i;
+    const uint32_t cp = Decode(utf8, i);
+    const bool borrow =
+        own && latin && !TTF_GlyphIsProvided32(own, cp) && TTF_GlyphIsProvided32(latin, cp);
+    const FontFace f = borrow ? FontFace::Latin : face;
+    if (runs.empty() || runs.back().face != f) runs.push_back({"", f});
+    runs.back().text.append(utf8, start, i - start);
+  }
+  if (runs.empty()) runs.push_back({utf8, face});
+  return runs;
+}
+
 float SdlText::LineWidth(const std::string& utf8, float size, FontFace asked) {
   if (utf8.empty()) return 0;
-  const FontFace face = LineFace(utf8, asked);
-  TTF_Font* f = font(face, pixels(size));
-  int w = 0, h = 0;
-  if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return RoughWidth(utf8, size);
-  return static_cast<float>(w);
+  float width = 0;
+  for (const Run& run : Runs(utf8, LineFace(utf8, asked))) {
+    TTF_Font* f = font(run.face, pixels(size));
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, run.text.c_str(), &w, &h) != 0) return RoughWidth(utf8, size);
+    width += static_cast<float>(w);
+  }
+  return width;
+}
+
+SDL_Surface* SdlText::RenderLine(const std::string& utf8, FontFace asked, int px) {
+  const SDL_Color white{255, 255, 255, 255};
+  const std::vector<Run> runs = Runs(utf8, LineFace(utf8, asked));
+  if (runs.size() == 1) {
+    TTF_Font* f = font(runs[0].face, px);
+    return f ? TTF_RenderUTF8_Blended(f, runs[0].text.c_str(), white) : nullptr;
+  }
+  // The runs side by side on one baseline.
+  std::vector<std::pair<SDL_Surface*, int>> parts;  // a run's pixels and its font's ascent
+  int width = 0, ascent = 0, descent = 0;
+  for (const Run& run : runs) {
+    TTF_Font* f = font(run.face, px);
+    SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, run.text.c_str(), white) : nullptr;
+    if (!s) continue;
+    const int a = TTF_FontAscent(f);
+    parts.emplace_back(s, a);
+    width += s->w;
+    ascent = std::max(ascent, a);
+    descent = std::max(descent, s->h - a);
+  }
+  SDL_Surface* line = nullptr;
+  if (!parts.empty())
+    line = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(ascent + descent, 1), 32,
+                                          SDL_PIXELFORMAT_ARGB8888);
+  int x = 0;
+  for (auto& [s, a] : parts) {
+    if (line) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{x, ascent - a, s->w, s->h};
+      SDL_BlitSurface(s, nullptr, line, &dst);
+    }
+    x += s->w;
+    SDL_FreeSurface(s);
+  }
+  return line;
 }
 
 // The asked face's line height even when a line falls back to a CJK face: lines of one
@@ -211,9 +198,7 @@ void SdlText::Draw(const DrawCommand& cmd) {
   LineKey key{cmd.text, static_cast<int>(cmd.face), px};
   auto it = m_lines.find(key);
   if (it == m_lines.end()) {
-    TTF_Font* f = font(LineFace(cmd.text, cmd.face), px);
-    if (!f) return;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, cmd.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = RenderLine(cmd.text, cmd.face, px);
     if (!s) return;
     Line line;
     line.texture = SDL_CreateTextureFromSurface(m_renderer, s);

@@ -1,10 +1,12 @@
-// Text through SDL2_ttf with the four regional faces of the Noto Sans CJK collection and a
-// Latin face (Noto Sans, else DejaVu Sans, else a CJK face), all found through fontconfig.
-// A line in the Latin face holding a character that face lacks (the name of an Asian
-// language in a menu) is measured and drawn whole in a CJK face, so layout and drawing
-// agree. Each face is looked up and opened on first use, once, and resized as needed;
-// rendered lines are kept as white textures (tinted when drawn, so fades cost nothing)
-// and dropped when unused. Measuring needs no renderer: with none, only drawing is off.
+// Text through SDL2_ttf in five faces: the four regional faces of Noto Sans CJK and a Latin
+// face (Noto Sans, else DejaVu Sans), or on a machine without them the best face installed
+// for each language (FontChoice.h). A line in the Latin face holding a character that face
+// lacks (the name of an Asian language in a menu) is measured and drawn whole in a CJK
+// face, so layout and drawing agree; a CJK face in a font that is not the game's own takes
+// the characters it lacks (often Latin letters and digits) from the Latin face. Each face
+// is looked up and opened on first use, once, and resized as needed; rendered lines are
+// kept as white textures (tinted when drawn, so fades cost nothing) and dropped when
+// unused. Measuring needs no renderer: with none, only drawing is off.
 #pragma once
 
 #include <array>
@@ -14,10 +16,13 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "engine/backend/sdl/FontChoice.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -54,6 +59,11 @@ class SdlText : public FontMetrics {
     _TTF_Font* font = nullptr;
     int size = 0;  // pixel size the font is set to
     bool failed = false;
+    bool designed = false;  // the game's own family, which has every character it shows
+  };
+  struct Run {
+    std::string text;
+    FontFace face;
   };
   struct Line {
     SDL_Texture* texture = nullptr;
@@ -67,6 +77,11 @@ class SdlText : public FontMetrics {
   static int pixels(float size);
   const FaceFont& resolve(FontFace face) const;
   _TTF_Font* font(FontFace face, int px);
+  // The stretches of a line in one face each. A line is one run, except in a CJK face set
+  // in a font that is not the game's own: such a fallback font often lacks the Latin
+  // letters and digits, which are then borrowed from the Latin face.
+  std::vector<Run> Runs(const std::string& utf8, FontFace face);
+  SDL_Surface* RenderLine(const std::string& utf8, FontFace asked, int px);
 
   SDL_Renderer* m_renderer;
   mutable std::array<FaceFont, kFontFaceCount> m_faces;
@@ -74,12 +89,5 @@ class SdlText : public FontMetrics {
   size_t m_lineBytes = 0;
   uint64_t m_frame = 1;
 };
-
-// Finds the font of a face through fontconfig: a regional face of Noto Sans CJK, or for
-// the Latin face Noto Sans, DejaVu Sans or at last the Korean CJK face. Asks for each
-// family by name: a language query would land on another family for Latin and Cyrillic
-// languages. `family` is set to the family found.
-bool FindFaceFont(FontFace face, std::filesystem::path& file, int& index,
-                  std::string* family = nullptr);
 
 }  // namespace engine
