@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <regex>
+#include <string_view>
 #include <system_error>
 #include <tuple>
 
@@ -28,11 +28,30 @@ struct RunLogKey {
   }
 };
 
+// Whether name[from, from + count) is all digits.
+bool digits(const std::string& name, std::size_t from, std::size_t count) {
+  if (from + count > name.size()) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
+                     name.begin() + static_cast<std::ptrdiff_t>(from + count),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "zelloran-YYYYmmdd-HHMMSS.log" or "zelloran-YYYYmmdd-HHMMSS-N.log" (N of 1 to 4 digits).
 std::optional<RunLogKey> keyOf(const std::string& name) {
-  static const std::regex pattern(R"(zelloran-([0-9]{8})-([0-9]{6})(?:-([0-9]{1,4}))?\.log)");
-  std::smatch m;
-  if (!std::regex_match(name, m, pattern)) return std::nullopt;
-  return RunLogKey{m[1].str() + m[2].str(), m[3].matched ? std::stoi(m[3].str()) : 1};
+  static constexpr std::string_view kPrefix = "zelloran-", kSuffix = ".log";
+  if (name.rfind(kPrefix, 0) != 0 || name.size() < kPrefix.size() + 15 + kSuffix.size() ||
+      name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+    return std::nullopt;
+  const std::size_t d = kPrefix.size();
+  if (!digits(name, d, 8) || name[d + 8] != '-' || !digits(name, d + 9, 6)) return std::nullopt;
+  const std::size_t rest = d + 15, end = name.size() - kSuffix.size();
+  int sequence = 1;
+  if (rest != end) {
+    const std::size_t n = end - rest - 1;
+    if (name[rest] != '-' || n < 1 || n > 4 || !digits(name, rest + 1, n)) return std::nullopt;
+    sequence = std::stoi(name.substr(rest + 1, n));
+  }
+  return RunLogKey{name.substr(d, 8) + name.substr(d + 9, 6), sequence};
 }
 
 }  // namespace
