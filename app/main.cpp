@@ -88,6 +88,7 @@ int run(const zelloran::Options& o) {
   // make again (kept nowhere when ZELLORAN_NO_RASTER_CACHE is set).
   backendOptions.title = kTitle;
   backendOptions.iconPath = o.iconPath;
+  backendOptions.appId = ZELLORAN_APP_ID;
   const zelloran::Folders folders = zelloran::ResolveFolders(o);
   backendOptions.dataDir = folders.data;
   backendOptions.cacheDir = folders.cache;

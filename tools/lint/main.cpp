@@ -50,6 +50,9 @@ int Explain(const std::string& content, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Checks room content against what the game's code and rule tables need."};
+  app.set_version_flag(
+      "--version", "zelloran_lint " ZELLORAN_VERSION
+                   "\nCode: MIT licence. Content: Creative Commons Attribution 4.0 (CC BY 4.0).");
   std::string content = ZELLORAN_CONTENT_DIR;
   std::vector<std::string> rooms;
   std::vector<std::string> explain;

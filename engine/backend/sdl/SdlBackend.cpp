@@ -150,6 +150,11 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m(std::make_unique<Im
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // SDL blocks the screen saver by default; the game asks for that itself where it wants.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (!options.appId.empty()) {
+    // SDL 2 reads these from the environment only, when it makes the window.
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+  }
   initVideo(offscreen);
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     Log::warn("PNG support missing: {}", IMG_GetError());

@@ -46,6 +46,10 @@ struct SdlBackendOptions {
   std::filesystem::path dataDir;
   std::filesystem::path cacheDir;  // empty: no rasters are kept between runs
   std::filesystem::path iconPath;  // the window's icon (PNG or SVG); empty: the desktop's default
+  // The name the desktop matches the window with its desktop entry by (the Wayland app id
+  // and the X11 window class); empty: the binary's name. SDL_VIDEO_WAYLAND_WMCLASS and
+  // SDL_VIDEO_X11_WMCLASS in the environment still win.
+  std::string appId;
   std::optional<SystemLanguage> systemLanguageOverride;
 };
 
