@@ -152,9 +152,14 @@ int run(const zelloran::Options& o) {
     engine::ScriptRunner runner(driver, std::cout, std::cerr);
     return runner.RunFile(*o.script);
   }
-  for (bool first = true; !engine.QuitRequested(); first = false) {
+  // The first frame counts once it is on the window: the first steps may show nothing yet
+  // while the first screen's pictures are made.
+  for (bool shown = false; !engine.QuitRequested();) {
     engine.Step();
-    if (first) phase("first-frame");
+    if (!shown && (backend.framesPresented() > 0 || o.headless)) {
+      phase("first-frame");
+      shown = true;
+    }
   }
   phase("quit");
   // One last try for a save that could not be written while playing.

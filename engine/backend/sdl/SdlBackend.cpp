@@ -127,6 +127,7 @@ struct SdlBackend::Impl {
   bool quit = false;
   Uint32 wakeEvent = 0;  // posted from other threads to end a wait
   int refreshRate = 0;   // of the window's display; 0 when unknown
+  uint64_t framesPresented = 0;
 
   void ReadRefreshRate() {
     SDL_DisplayMode mode{};
@@ -255,7 +256,10 @@ void SdlBackend::Present() {
   m->render->BeforePresent();
   SDL_RenderPresent(m->renderer);
   m->render->Presented();
+  ++m->framesPresented;
 }
+
+uint64_t SdlBackend::framesPresented() const { return m->framesPresented; }
 
 void SdlBackend::WaitForEvents(double seconds) {
   if (seconds <= 0) return;

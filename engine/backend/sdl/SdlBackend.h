@@ -4,6 +4,7 @@
 // This header is all the app sees of SDL.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -75,6 +76,8 @@ class SdlBackend : public Backend {
   RenderDevice* renderDevice() override;
   AudioDevice* audioDevice() override;
   void Present() override;
+  // How many frames reached the window so far (a frame with nothing new reaches none).
+  uint64_t framesPresented() const;
   void WaitForEvents(double seconds) override;
   void Wake() override;
   double RefreshRate() override;
