@@ -243,9 +243,18 @@ void EnginePan(benchmark::State& state) {
     return Vector2{kWallGap * t, 0};
   };
   for (int k = 0; k < 2 * kPanFrames; ++k) r.Frame(at(k), 1);
-  double worst = 0;
-  for (auto _ : state) worst = std::max(worst, r.Frame(at(i++), 1));
-  state.counters["max_frame_ms"] = worst;
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const Vector2 where = at(i++);
+    frames.push_back(r.Frame(where, 1));
+    if (std::getenv("BENCH_FRAMES")) std::printf("pan x %.2f: %.2f ms\n", where.x, frames.back());
+  }
+  std::sort(frames.begin(), frames.end());
+  if (frames.empty()) return;
+  state.counters["max_frame_ms"] = frames.back();
+  // The slowest frame of a few thousand is mostly the machine's own noise; the 99th
+  // percentile says what a pan costs.
+  state.counters["p99_frame_ms"] = frames[frames.size() * 99 / 100];
 }
 
 void ZoomTap(benchmark::State& state) {
@@ -294,7 +303,7 @@ void ZoomTap(benchmark::State& state) {
 
 class Reporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> ms, worst;
+  std::map<std::string, double> ms, worst, percentile;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -303,6 +312,8 @@ class Reporter : public benchmark::ConsoleReporter {
       ms[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
       const auto it = run.counters.find("max_frame_ms");
       if (it != run.counters.end()) worst[name] = it->second;
+      const auto p99 = run.counters.find("p99_frame_ms");
+      if (p99 != run.counters.end()) percentile[name] = p99->second;
     }
   }
 };
@@ -329,8 +340,9 @@ int main(int argc, char** argv) {
         bare, still, still / bare);
   const double pan = get(reporter.ms, "EnginePan");
   if (pan > 0)
-    std::printf("pan frame: mean %.2f ms, slowest %.2f ms (goal <= 3 ms)\n", pan,
-                get(reporter.worst, "EnginePan"));
+    std::printf(
+        "pan frame: mean %.2f ms, 99th percentile %.2f ms, slowest %.2f ms (goal <= 3 ms)\n", pan,
+        get(reporter.percentile, "EnginePan"), get(reporter.worst, "EnginePan"));
   const double zoom = get(reporter.worst, "ZoomTap");
   if (zoom > 0)
     std::printf("zoom tap, warm raster folder: slowest frame %.2f ms (goal <= 16 ms)\n", zoom);
