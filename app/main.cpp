@@ -58,7 +58,7 @@ int fail(const std::string& message) {
   return kFailed;
 }
 
-int run(const zelloran::Options& o) {
+int run(const zelloran::Options& o, const zelloran::Folders& folders) {
   engine::Resources::setRoot(o.contentDir);
   // A scene named on the command line is checked before a window opens.
   if (o.scene && engine::Resources::ScenePath(*o.scene).empty()) {
@@ -84,12 +84,11 @@ int run(const zelloran::Options& o) {
   backendOptions.drawOnlyForScreenshots = o.headless;
   // A fixed clock runs as fast as the machine allows.
   backendOptions.vsync = o.fixedDt == 0;
-  // The only folders the game writes to besides its logs: saves, and the rasters it can
-  // make again (kept nowhere when ZELLORAN_NO_RASTER_CACHE is set).
   backendOptions.title = kTitle;
   backendOptions.iconPath = o.iconPath;
   backendOptions.appId = ZELLORAN_APP_ID;
-  const zelloran::Folders folders = zelloran::ResolveFolders(o);
+  // The only folders the game writes to besides its logs: saves, and the rasters it can
+  // make again (kept nowhere when ZELLORAN_NO_RASTER_CACHE is set).
   backendOptions.dataDir = folders.data;
   backendOptions.cacheDir = folders.cache;
   if (o.systemLanguage) backendOptions.systemLanguageOverride = *o.systemLanguage;
@@ -173,13 +172,13 @@ int main(int argc, char** argv) {
   phase("main");
   zelloran::ParsedOptions parsed = zelloran::ParseOptions(argc, argv, ZELLORAN_CONTENT_DIR);
   if (!parsed.options) return parsed.exitStatus;
-  zelloran::InstallCrashHandler(
-      zelloran::StartRunLog(zelloran::ResolveFolders(*parsed.options).state / "logs", argc, argv));
+  const zelloran::Folders folders = zelloran::ResolveFolders(*parsed.options);
+  zelloran::InstallCrashHandler(zelloran::StartRunLog(folders.state / "logs", argc, argv));
   // Which of the folders it could be: the first thing to know of a report from an install.
   zelloran::AppendToRunLog("content from " + parsed.options->contentDir.string());
   zelloran::CrashWhenAskedForTest();
   try {
-    const int status = run(*parsed.options);
+    const int status = run(*parsed.options, folders);
     phase("closed");
     return status;
   } catch (const std::exception& e) {

@@ -22,6 +22,9 @@ import genout  # noqa: E402
 LANGS = ["Korea", "English", "Japanese", "German", "French", "Russian",
          "Chinese_Simplified", "Chinese_Traditional", "Portuguese", "Spanish"]
 
+# The plain key, which several rooms have one of.
+KEY = ("열쇠", "Key", "鍵", "Schlüssel", "Clé", "Ключ", "钥匙", "鑰匙", "Chave", "Llave")
+
 # name: Korean, English, Japanese, German, French, Russian, Simplified Chinese,
 #       Traditional Chinese, Portuguese, Spanish
 NAMES = {
@@ -133,7 +136,7 @@ NAMES = {
     "item_hanger": ("옷걸이", "Coat hanger", "ハンガー", "Kleiderbügel", "Cintre", "Вешалка", "衣架",
                     "衣架", "Cabide", "Percha"),
     "item_ice": ("얼음", "Ice", "氷", "Eis", "Glace", "Лёд", "冰块", "冰塊", "Gelo", "Hielo"),
-    "item_key": ("열쇠", "Key", "鍵", "Schlüssel", "Clé", "Ключ", "钥匙", "鑰匙", "Chave", "Llave"),
+    "item_key": KEY,
     "item_keyBlank": ("열쇠 원판", "Key blank", "合鍵の素材", "Schlüsselrohling", "Clé vierge",
                       "Заготовка ключа", "钥匙坯", "鑰匙胚", "Chave virgem", "Llave en bruto"),
     "item_keyHead": ("열쇠 머리", "Key head", "鍵の頭", "Schlüsselkopf", "Tête de clé",
@@ -143,12 +146,12 @@ NAMES = {
     "item_keyWire": ("열쇠 모양 철사", "Key-shaped wire", "鍵の形の針金", "Draht in Schlüsselform",
                      "Fil en forme de clé", "Проволока-ключ", "钥匙形铁丝", "鑰匙形鐵絲",
                      "Arame em forma de chave", "Alambre con forma de llave"),
-    "item_key_05": ("열쇠", "Key", "鍵", "Schlüssel", "Clé", "Ключ", "钥匙", "鑰匙", "Chave", "Llave"),
-    "item_key_07": ("열쇠", "Key", "鍵", "Schlüssel", "Clé", "Ключ", "钥匙", "鑰匙", "Chave", "Llave"),
-    "item_key_08": ("열쇠", "Key", "鍵", "Schlüssel", "Clé", "Ключ", "钥匙", "鑰匙", "Chave", "Llave"),
-    "item_key_09": ("열쇠", "Key", "鍵", "Schlüssel", "Clé", "Ключ", "钥匙", "鑰匙", "Chave", "Llave"),
-    "item_key_10": ("열쇠", "Key", "鍵", "Schlüssel", "Clé", "Ключ", "钥匙", "鑰匙", "Chave", "Llave"),
-    "item_key_11": ("열쇠", "Key", "鍵", "Schlüssel", "Clé", "Ключ", "钥匙", "鑰匙", "Chave", "Llave"),
+    "item_key_05": KEY,
+    "item_key_07": KEY,
+    "item_key_08": KEY,
+    "item_key_09": KEY,
+    "item_key_10": KEY,
+    "item_key_11": KEY,
     "item_key_purple": ("보라색 열쇠", "Purple key", "紫の鍵", "Violetter Schlüssel", "Clé violette",
                         "Фиолетовый ключ", "紫色钥匙", "紫色鑰匙", "Chave roxa", "Llave morada"),
     "item_keycard": ("카드 키", "Key card", "カードキー", "Schlüsselkarte", "Carte d’accès",

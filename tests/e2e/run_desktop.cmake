@@ -15,6 +15,7 @@
 # crash here is on purpose. The run goes through env(1), not cmake -E env, which would turn
 # a crash into status 1.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/check_output.cmake)
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" UNSET "${UNSET}")
 string(REPLACE "|" ";" SET "${SET}")
@@ -50,15 +51,7 @@ message(STATUS "zelloran ${ARGS}\n-- status: ${status}\n-- stdout: ${out}\n-- st
 if(NOT status MATCHES "${EXPECT_STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_STATUS}")
 endif()
-if(DEFINED EXPECT_STDERR AND NOT err MATCHES "${EXPECT_STDERR}")
-  message(FATAL_ERROR "standard error does not match: ${EXPECT_STDERR}")
-endif()
-if(DEFINED REJECT_STDERR AND err MATCHES "${REJECT_STDERR}")
-  message(FATAL_ERROR "standard error has what it must not: ${REJECT_STDERR}")
-endif()
-if(ONE_LINE_STDERR AND NOT err MATCHES "^[^\n]+\n$")
-  message(FATAL_ERROR "standard error is not exactly one line")
-endif()
+zelloran_check_output("${out}" "${err}")
 
 if(DEFINED EXPECT_LOG)
   if(LOG_NAMED_IN_STDERR)

@@ -5,6 +5,7 @@
 #         [-DPNG="file|file" -DPNG_CHECK=exe -DPNG_ARGS="w|h|..."] -P run_game.cmake
 #
 # Lists are "|"-separated: add_test would split ";"-separated ones into separate words.
+include(${CMAKE_CURRENT_LIST_DIR}/check_output.cmake)
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" PNG_ARGS "${PNG_ARGS}")
 string(REPLACE "|" ";" PNG "${PNG}")
@@ -26,15 +27,7 @@ message(STATUS "zelloran ${ARGS}\n-- status: ${status}\n-- stdout: ${out}\n-- st
 if(NOT status STREQUAL "${EXPECT_STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_STATUS}")
 endif()
-if(DEFINED EXPECT_STDOUT AND NOT out MATCHES "${EXPECT_STDOUT}")
-  message(FATAL_ERROR "standard output does not match: ${EXPECT_STDOUT}")
-endif()
-if(DEFINED EXPECT_STDERR AND NOT err MATCHES "${EXPECT_STDERR}")
-  message(FATAL_ERROR "standard error does not match: ${EXPECT_STDERR}")
-endif()
-if(ONE_LINE_STDERR AND NOT err MATCHES "^[^\n]+\n$")
-  message(FATAL_ERROR "standard error is not exactly one line")
-endif()
+zelloran_check_output("${out}" "${err}")
 foreach(png IN LISTS PNG)
   execute_process(COMMAND "${PNG_CHECK}" "${png}" ${PNG_ARGS} RESULT_VARIABLE png_status)
   if(NOT png_status EQUAL 0)

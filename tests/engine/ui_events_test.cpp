@@ -21,33 +21,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIModule.h"
+#include "tests/engine/ui_test_support.h"
 
 using namespace engine;
 
 namespace {
 
-struct EventUI : ::testing::Test {
-  HeadlessBackend backend;
-  Engine engine{&backend};
-  RenderSystem render;
-  std::unique_ptr<UIModule> ui;
-  Scene* scene = nullptr;
-
-  EventUI() {
-    engine.AddSubsystem(&render);
-    ui = InstallUIModule(engine);
-  }
-  ~EventUI() override { engine.RemoveSubsystem(&render); }
-
-  void Load(std::function<void(Scene&)> build) {
-    engine.scenes().registerScene("UI", [build](const std::string& n) {
-      auto s = std::make_unique<Scene>(n);
-      build(*s);
-      return s;
-    });
-    ASSERT_TRUE(engine.scenes().LoadNow("UI"));
-    scene = engine.scenes().active();
-  }
+// The shared UI fixture with the mouse pointer: each press, move and release is a frame.
+struct EventUI : uitest::UILayout {
   void Down(Vector2 p) {
     engine.input().PointerDown(0, p);
     engine.Step();

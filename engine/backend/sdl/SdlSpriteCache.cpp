@@ -180,36 +180,38 @@ double SdlSpriteCache::now() {
   return m_frameTime;
 }
 
-SdlSpriteCache::Texture SdlSpriteCache::Get(const Sprite& sprite, float drawnW, float drawnH) {
+SdlSpriteCache::File* SdlSpriteCache::fileFor(const Sprite& sprite) {
   File& file = m_files[sprite.file.string()];
   if (file.sizes.empty()) file.svg = isSvg(sprite.file);
-  if (file.failed) return {};
+  return file.failed ? nullptr : &file;
+}
 
-  Entry* e = nullptr;
-  if (!file.svg)
-    e = file.sizes.empty() ? loadPng(sprite, file) : &file.sizes.front();
-  else
-    e = svgTexture(sprite, file, drawnW, drawnH);
+SdlSpriteCache::Entry* SdlSpriteCache::pngTexture(const Sprite& sprite, File& file) {
+  return file.sizes.empty() ? loadPng(sprite, file) : &file.sizes.front();
+}
+
+SdlSpriteCache::Texture SdlSpriteCache::Get(const Sprite& sprite, float drawnW, float drawnH) {
+  File* file = fileFor(sprite);
+  if (!file) return {};
+  Entry* e = file->svg ? svgTexture(sprite, *file, drawnW, drawnH) : pngTexture(sprite, *file);
   if (!e) return {};
   e->lastUse = m_frame;
   return e->tex;
 }
 
 bool SdlSpriteCache::Prepare(const Sprite& sprite, float drawnW, float drawnH) {
-  File& file = m_files[sprite.file.string()];
-  if (file.sizes.empty()) file.svg = isSvg(sprite.file);
-  if (file.failed) return true;
-  if (!file.svg) {
-    Entry* e = file.sizes.empty() ? loadPng(sprite, file) : &file.sizes.front();
-    if (e) e->lastUse = m_frame;
+  File* file = fileFor(sprite);
+  if (!file) return true;
+  if (!file->svg) {
+    if (Entry* e = pngTexture(sprite, *file)) e->lastUse = m_frame;
     return true;
   }
-  collect(file, TakeUp::WithinBudget);
-  for (Entry& e : file.sizes) e.lastUse = m_frame;
-  if (!file.sizes.empty()) return true;
-  if (!file.pending.valid()) {
+  collect(*file, TakeUp::WithinBudget);
+  for (Entry& e : file->sizes) e.lastUse = m_frame;
+  if (!file->sizes.empty()) return true;
+  if (!file->pending.valid()) {
     const Size size = exactSize(sprite, drawnW, drawnH);
-    makeAside(sprite, file, size.w, size.h);
+    makeAside(sprite, *file, size.w, size.h);
   }
   return false;
 }

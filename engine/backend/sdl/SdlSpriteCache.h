@@ -114,6 +114,9 @@ class SdlSpriteCache {
   };
   enum class TakeUp { Wait, OneLarge, WithinBudget };
 
+  // The sprite's file, nullptr once it has failed to load.
+  File* fileFor(const Sprite& sprite);
+  Entry* pngTexture(const Sprite& sprite, File& file);
   Size exactSize(const Sprite& sprite, float drawnW, float drawnH) const;
   Entry* svgTexture(const Sprite& sprite, File& file, float drawnW, float drawnH);
   // Starts making the file's raster at w × h on another thread.
